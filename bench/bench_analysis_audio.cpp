@@ -65,10 +65,8 @@ int main() {
     auto t2 = std::chrono::steady_clock::now();
     const vlr::models::TrackAudioResult one = vlr::models::MediaModel::load_track_audio(track);
     const double sequential = seconds_since(t2);
-    const bool same =
-        one.succeeded() && one.audio_16k->size() == result.audio_16k->size() &&
-        std::memcmp(one.audio_16k->data(), result.audio_16k->data(), one.audio_16k->size() * sizeof(float)) == 0 &&
-        *one.max_tree == *result.max_tree;
+    const bool same = one.succeeded() && one.audio_16k->size() == result.audio_16k->size() &&
+                      *one.audio_16k == *result.audio_16k && *one.max_tree == *result.max_tree;
     const double seconds_of_audio = static_cast<double>(result.audio_16k->size()) / 16000.0;
     std::printf(
         "from opening the file: %.3f s (index %.3f s, then analysis audio of %.0f s: %.3f s on %d threads, %.0fx "
@@ -77,7 +75,7 @@ int main() {
         same ? "identical sample for sample" : "DIFFER");
     std::printf("peak memory: ours %.1f MiB with the index (the result is %.1f MiB), ffmpeg %.1f MiB\n",
                 static_cast<double>(our_peak) / 1024.0,
-                static_cast<double>(result.audio_16k->size() + result.max_tree->size()) * 4.0 / (1024.0 * 1024.0),
+                static_cast<double>(result.audio_16k->size() * 2 + result.max_tree->size() * 4) / (1024.0 * 1024.0),
                 static_cast<double>(their_peak) / 1024.0);
     vlr::bench::print_ratio("analysis_audio", ours, "ffmpeg -vn -ac 1 -ar 16000 -f f32le", theirs);
     return same ? 0 : 1;

@@ -59,7 +59,7 @@ struct Round {
 // How far (ms) the analysis audio of the last piece lies after that of the first, each from its
 // piece's first picture: every piece is the same recording, so on the file's clock this is 0. The
 // lag with the best match of the two loudness envelopes (1 ms steps) within 2 s either way.
-double last_piece_lag_ms(const std::vector<float>& audio, const splicora::MediaContainer& container) {
+double last_piece_lag_ms(const vlr::models::AnalysisSamples& audio, const splicora::MediaContainer& container) {
     constexpr std::size_t STEP = 16;      // 1 ms of 16 kHz samples
     constexpr long REACH = 2000;          // ms each way
     constexpr std::size_t SPAN = 100000;  // ms compared

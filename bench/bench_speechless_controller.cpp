@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     // (A second run through the controller would reuse the stored segments.)
     // It is given the samples the controller hands it: the track's analysis audio through the
     // mixer (one track is normalised), so both sides detect on the same input.
-    const std::vector<float> mixed = vlr::media::mix_audio({*audio.audio_16k});
+    const std::vector<float> mixed = vlr::media::mix_audio({audio.audio_16k->floats()});
     auto detect_alone = [&] {
         return vlr::bench::seconds([&] { vad.detect_speech_segments(std::span<const float>(mixed), 0, 0.0); });
     };

@@ -282,14 +282,17 @@ inline fs::path two_hour_recording() {
     return cached_media(target.filename().string(), {"-stream_loop", "119", "-i", segment.string(), "-c", "copy"});
 }
 
-// A 2-hour screen recording joined from pieces, as recorders that split files and users who join
+// A screen recording joined from `pieces` pieces, as recorders that split files and users who join
 // them make: a 2-minute MP4 piece (1080p30 H.264 High with B-frames and a keyframe every 2 s at
 // about 5.8 Mbit/s, AAC stereo at 48 kHz whose priming its edit list takes off, espeak-ng speech
-// with pauses under the test picture) joined 60 times by `ffmpeg -f concat -c copy` into Matroska
-// (about 5.2 GB). Every join brings the next piece's priming frame, stamped over the end of the
+// with pauses under the test picture) joined by `ffmpeg -f concat -c copy` into Matroska (about
+// 88 MB a piece). Every join brings the next piece's priming frame, stamped over the end of the
 // piece before.
-inline fs::path joined_two_hour_recording() {
-    const fs::path target = cache_dir() / "recording_2h_joined_60x2min_1080p30_5800k_aac_voice.mkv";
+inline fs::path joined_recording(int pieces) {
+    const std::string minutes =
+        pieces % 30 == 0 ? std::to_string(pieces / 30) + "h" : std::to_string(2 * pieces) + "min";
+    const fs::path target = cache_dir() / ("recording_" + minutes + "_joined_" + std::to_string(pieces) +
+                                           "x2min_1080p30_5800k_aac_voice.mkv");
     if (fs::exists(target)) return target;
     const fs::path voice = spoken_wav("recording_joined_voice.wav",
                                       "We open the settings first. Then we change the export folder, and we wait for "
@@ -299,13 +302,16 @@ inline fs::path joined_two_hour_recording() {
                                          {"-i", voice.string(), "-af", "apad=pad_dur=2.5", "-ar", "48000"});
     const fs::path piece =
         cached_media("recording_piece_2min_1080p30_5800k.mp4", screen_recording_args(spoken, 120, 5800));
-    const fs::path list = cache_dir() / "recording_joined_60_pieces.txt";
+    const fs::path list = cache_dir() / ("recording_joined_" + std::to_string(pieces) + "_pieces.txt");
     {
         std::ofstream out(list);
-        for (int i = 0; i < 60; ++i) out << "file '" << piece.string() << "'\n";
+        for (int i = 0; i < pieces; ++i) out << "file '" << piece.string() << "'\n";
     }
     return cached_media(target.filename().string(), {"-f", "concat", "-safe", "0", "-i", list.string(), "-c", "copy"});
 }
+
+// The 2-hour one: 60 pieces, about 5.2 GB.
+inline fs::path joined_two_hour_recording() { return joined_recording(60); }
 
 // A file of the read-only shared data (models/, media/): below $VLR_SHARED_DIR when it is set, else
 // below the nearest "shared" folder beside the source tree or beside one of the folders it lies in.

@@ -5,9 +5,18 @@
 // the longest gap between its ticks. Goal: under 50 ms; under 16 ms for the big save.
 // Each user action is its own turn of the event loop, as clicks and key presses are: the loop runs for a
 // moment between them, so the figure is the longest single action, not a burst of them added together.
+//
+// Then long recordings opened in the real window (the shell with its scene, each length in a fresh
+// process of this program): 10 minutes, 30 minutes and 2 hours joined from 2-minute 1080p30 pieces
+// (H.264 with B-frames, AAC with speech). Opened once the window is up, as the user's open does it:
+// the first frame painted, the whole waveform drawn, the process's peak memory, and the longest stall
+// of the GUI thread from the open until the whole waveform is there (goal: 16 ms, one frame at 60 Hz).
+// Beside it the ffmpeg tool's whole decode of the same sound to 16 kHz mono. The memory a minute of
+// recording costs is the growth of the peak from 10 minutes to 2 hours.
 #include "bench_support.h"
 #include "vlr/controllers/app_workspace_controller.h"
 #include "vlr/controllers/export_form_controller.h"
+#include "vlr/controllers/main_controller.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_manager.h"
@@ -16,17 +25,23 @@
 #include "vlr/models/settings/settings_model.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -110,12 +125,176 @@ fs::path make_clip(const fs::path& dir, const std::string& name, const std::stri
     return path;
 }
 
+// What opening one long recording in the real window took; printed by the child process on one line.
+struct WindowOpen {
+    double first_frame = 0.0;  // s from the open
+    double waveform = 0.0;     // s from the open to the whole waveform drawn
+    double stall_ms = 0.0;     // the longest gap between two ticks of the GUI thread's 1 ms timer
+    double busy_ms = 0.0;      // the most processor time the GUI thread spent between two ticks
+    long peak_kib = 0;         // the process's peak resident memory
+};
+
+constexpr char WINDOW_OPEN_ARG[] = "--open-in-window";
+constexpr char WINDOW_OPEN_LINE[] = "window open: %lf %lf %lf %lf %ld";
+
+QQuickItem* visible_item(QQuickItem* item, const char* name) {
+    if (!item || !item->isVisible()) return nullptr;
+    if (item->objectName() == QLatin1String(name)) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = visible_item(child, name)) return found;
+    return nullptr;
+}
+
+// Runs the event loop, waiting for events as the program's own loop does (spin_until's loop never
+// waits), until `done` holds, checked every 5 ms; false after `timeout_ms`.
+bool wait_until(const std::function<bool()>& done, int timeout_ms = 120000) {
+    QEventLoop loop;
+    QTimer check;
+    QElapsedTimer timer;
+    timer.start();
+    bool held = false;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        held = done();
+        if (held || timer.elapsed() > timeout_ms) loop.quit();
+    });
+    check.start(5);
+    loop.exec();
+    return held;
+}
+
+// In the child process: the shell with its scene, the window shown and settled, then the file opened
+// through the media session as the window's own open does.
+int open_in_window(TimingApplication& app, const char* file) {
+    std::setlocale(LC_NUMERIC, "C");
+    const fs::path data = bench::cache_dir() / "window-open-data";
+    fs::create_directories(data);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    models::SettingsModel settings(data / "settings.conf", data / "keysets");
+    settings.set_check_updates_on_startup(false);
+    settings.set_allow_telemetry(false);
+    settings.set_hints_enabled(false);
+    controllers::MainController::Options options;
+    options.qml_path = QStringLiteral(VLR_BENCH_SOURCE_DIR "/qml");
+    options.resource_dir = QStringLiteral(VLR_BENCH_SOURCE_DIR);
+    options.settings = &settings;
+    auto shell = std::make_unique<controllers::MainController>(&app, std::move(options));
+    shell->show();
+    auto* window = qobject_cast<QQuickWindow*>(shell->root_object());
+    auto* workspace = window ? window->property("appWorkspaceController").value<QObject*>() : nullptr;
+    QObject* media = workspace ? workspace->property("mediaSession").value<QObject*>() : nullptr;
+    QObject* timeline = workspace ? workspace->property("timelineBackend").value<QObject*>() : nullptr;
+    if (!media || !timeline) return 1;
+    if (!window->isVisible()) window->show();
+    QElapsedTimer settling;
+    settling.start();
+    wait_until([&] { return settling.elapsed() >= 1000; });
+
+    WindowOpen r;
+    double busy_at_tick = gui_thread_busy_ms();
+    QElapsedTimer since_tick;
+    QElapsedTimer clock;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        r.stall_ms = std::max(r.stall_ms, static_cast<double>(since_tick.nsecsElapsed()) / 1e6);
+        since_tick.restart();
+        const double busy = gui_thread_busy_ms();
+        r.busy_ms = std::max(r.busy_ms, busy - busy_at_tick);
+        busy_at_tick = busy;
+    });
+    const auto whole_waveform = [&] {
+        if (media->property("mediaStatus").toString() != QLatin1String("ready")) return false;
+        const QVariantList rows = timeline->property("trackData").toList();
+        return !rows.isEmpty() && !rows.first().toMap().value(QStringLiteral("waveform")).toList().isEmpty();
+    };
+    const auto first_frame = [&] {
+        QQuickItem* video = visible_item(window->contentItem(), "videoPreview");
+        return video && video->property("hasFrame").toBool();
+    };
+    ticker.start(1);
+    since_tick.start();
+    clock.start();
+    bool opened = false;
+    QMetaObject::invokeMethod(media, "openMedia", Q_RETURN_ARG(bool, opened),
+                              Q_ARG(QVariant, QVariant(QString::fromLocal8Bit(file))));
+    bool ok = opened && wait_until([&] {
+                  if (r.first_frame <= 0.0 && first_frame()) r.first_frame = clock.elapsed() / 1000.0;
+                  return r.first_frame > 0.0 && whole_waveform();
+              });
+    r.waveform = clock.elapsed() / 1000.0;
+    const qint64 done_at = clock.elapsed();
+    wait_until([&] { return clock.elapsed() - done_at >= 200; });
+    ticker.stop();
+    r.peak_kib = bench::peak_memory_kib();
+    shell->shutdown();
+    if (!ok) {
+        std::fprintf(stderr, "%s did not open in the window (status %s)\n", file,
+                     media->property("mediaStatus").toString().toStdString().c_str());
+        return 1;
+    }
+    std::printf(WINDOW_OPEN_LINE, r.first_frame, r.waveform, r.stall_ms, r.busy_ms, r.peak_kib);
+    std::printf("\n");
+    return 0;
+}
+
+// Runs this program again to open `file` in the window; exits the benchmark when it fails.
+WindowOpen window_open(const char* self, const fs::path& file) {
+    std::fflush(stdout);
+    const std::string command = std::string("'") + self + "' " + WINDOW_OPEN_ARG + " '" + file.string() + "'";
+    FILE* child = popen(command.c_str(), "r");
+    WindowOpen r;
+    bool read = false;
+    std::array<char, 512> line{};
+    while (child && std::fgets(line.data(), line.size(), child))
+        read = read || std::sscanf(line.data(), WINDOW_OPEN_LINE, &r.first_frame, &r.waveform, &r.stall_ms, &r.busy_ms,
+                                   &r.peak_kib) == 5;
+    if (!child || pclose(child) != 0 || !read) {
+        std::fprintf(stderr, "opening %s in the window failed\n", file.c_str());
+        std::exit(1);
+    }
+    return r;
+}
+
+// The long recordings opened in the window; the stall of the longest one is the figure that counts.
+double open_long_recordings(const char* self) {
+    struct Length {
+        const char* name;
+        int pieces;
+    };
+    constexpr std::array<Length, 3> LENGTHS{{{"10 min", 5}, {"30 min", 15}, {"2 h", 60}}};
+    std::array<WindowOpen, LENGTHS.size()> opened{};
+    double worst_stall = 0.0;
+    for (std::size_t i = 0; i < LENGTHS.size(); ++i) {
+        const fs::path file = bench::joined_recording(LENGTHS[i].pieces);
+        opened[i] = window_open(self, file);
+        const double ffmpeg =
+            bench::best_run_seconds({"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-i", file.string(),
+                                     "-vn", "-ac", "1", "-ar", "16000", "-f", "f32le", "-y", "/dev/null"},
+                                    1);
+        const WindowOpen& r = opened[i];
+        std::printf(
+            "%s in the window: first frame %.3f s, whole waveform %.3f s (ffmpeg's decode to 16 kHz mono %.3f s), "
+            "peak memory %.1f MiB, GUI thread stalled %.1f ms at most (busy %.1f ms)\n",
+            LENGTHS[i].name, r.first_frame, r.waveform, ffmpeg, static_cast<double>(r.peak_kib) / 1024.0, r.stall_ms,
+            r.busy_ms);
+        worst_stall = std::max(worst_stall, r.stall_ms);
+    }
+    const double minutes = 2.0 * (LENGTHS.back().pieces - LENGTHS.front().pieces);
+    std::printf(
+        "memory a minute of recording costs in the window: %.2f MiB (10 min to 2 h); 2 h peak %.1f MiB (goal "
+        "<= 600 MiB)\n",
+        static_cast<double>(opened.back().peak_kib - opened.front().peak_kib) / 1024.0 / minutes,
+        static_cast<double>(opened.back().peak_kib) / 1024.0);
+    return worst_stall;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VLR_AUDIO_DISABLE", "1");
     TimingApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == WINDOW_OPEN_ARG) return open_in_window(app, argv[2]);
     const fs::path dir = fs::path(VLR_BENCH_CACHE) / "workspace_stall";
     fs::create_directories(dir);
     const fs::path a = make_clip(dir, "a.mp4", "300");
@@ -243,7 +422,9 @@ int main(int argc, char** argv) {
     double load = 0;
     getloadavg(&load, 1);
     std::printf("GUI thread's longest busy stretch: %.1f ms of processor time (load %.1f)\n", longest_busy_ms, load);
+    const double window_stall = open_long_recordings(argv[0]);
     std::printf("workspace_gui_stall: %.1f ms vs goal: %.1f ms = ratio %.3f\n", static_cast<double>(longest_ms),
                 GOAL_MS, longest_ms / GOAL_MS);
+    std::printf("window_open_stall: %.1f ms vs goal: %.1f ms = ratio %.3f\n", window_stall, 16.0, window_stall / 16.0);
     return 0;
 }

@@ -71,7 +71,7 @@ std::optional<std::vector<float>> concatenated_audio(const JoinEntryList& entrie
     }
     std::vector<float> out;
     out.reserve(total);
-    for (const auto& entry : entries) out.insert(out.end(), entry->audio_16k->begin(), entry->audio_16k->end());
+    for (const auto& entry : entries) entry->audio_16k->append_to(out);
     return out;
 }
 
@@ -819,22 +819,22 @@ void collect_vad_segments(AnalysisController::Run& run, models::ProjectModel* pr
     if (cache_usable) {
         if (const auto cached = project->get_cached_vad_segments(collected)) return as_ranges(*cached);
     }
-    // A lone track is heard as the mix would make it (normalised) without a copy of it, so that a
-    // run starts on its audio at once; several tracks are mixed first.
+    // A lone track is heard as the mix would make it (normalised), scaled by the detector as it
+    // reads the audio; several tracks are mixed first.
     std::vector<float> mix;
-    std::span<const float> heard(*audio.front());
     float gain = 1.0f;
     if (audio.size() == 1) {
-        gain = media::normalization_gain(heard, media::MixOptions{}.target_rms);
+        mix = audio.front()->floats();
+        gain = media::normalization_gain(mix, media::MixOptions{}.target_rms);
     } else {
         std::vector<std::vector<float>> tracks_audio;
         for (const auto& samples : audio) {
             if (run.stop_requested()) return;
-            tracks_audio.push_back(*samples);
+            tracks_audio.push_back(samples->floats());
         }
         mix = media::mix_audio(std::move(tracks_audio));
-        heard = mix;
     }
+    const std::span<const float> heard(mix);
     emit run.engine->analysis_progress(10);
     std::optional<QString> error;
     auto segments = detect_with_errors(vad, heard, cancel, error, gain);
@@ -931,7 +931,7 @@ QVariantList AnalysisController::getThresholdPickerWaveform(const QVariantList& 
         for (const int i : valid) {
             const auto track = project_model_->get_analyzed_track(i);
             const auto samples = track ? track->audio_16k() : nullptr;
-            if (track && track->is_loaded() && samples) collected.push_back(*samples);
+            if (track && track->is_loaded() && samples) collected.push_back(samples->floats());
         }
     }
     if (collected.empty()) return {};

@@ -17,6 +17,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "vlr/models/cuts/join_model.h"
 
 namespace vlr::models {
 class FrameImageCache;
@@ -68,9 +71,19 @@ private:
     // plus the file's offset); none when the frame is not a video frame of an attached file.
     std::optional<double> global_frame_time(int frame_index) const;
 
+    // What the mapper was made from: the join list's entries (immutable once listed) with the
+    // number of video frames of each one's container.
+    struct MappedFile {
+        models::JoinEntryPtr entry;
+        std::size_t frames = 0;
+        bool operator==(const MappedFile&) const = default;
+    };
+    static std::vector<MappedFile> mapped_files(const models::JoinEntryList& entries);
+
     const models::ProjectModel* project_model_;
     const models::FrameImageCache* frame_cache_;
     std::unique_ptr<models::VideoTimelineMapper> mapper_;
+    std::vector<MappedFile> mapped_;
 };
 
 }  // namespace vlr::controllers

@@ -154,7 +154,7 @@ std::shared_ptr<const std::vector<float>> get_mixed_audio_for_tracks(const Detec
             waited += AUDIO_POLL_STEP_SECONDS;
             audio = analysed->audio_16k();
         }
-        if (audio) arrays.push_back(*audio);
+        if (audio) arrays.push_back(audio->floats());
     }
     if (arrays.empty()) return nullptr;
     return std::make_shared<const std::vector<float>>(media::mix_audio(std::move(arrays)));

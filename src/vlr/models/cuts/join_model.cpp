@@ -346,8 +346,7 @@ void JoinModel::clear_files() {
     emit total_duration_changed();
 }
 
-bool JoinModel::set_file_audio(int index, std::shared_ptr<const std::vector<float>> audio_16k,
-                               std::shared_ptr<const std::vector<float>> max_tree) {
+bool JoinModel::set_file_audio(int index, SampleBuffer audio_16k, MaxTreeBuffer max_tree) {
     auto files = *snapshot();
     if (index < 0 || static_cast<std::size_t>(index) >= files.size()) {
         return false;
@@ -576,7 +575,7 @@ std::optional<std::vector<float>> JoinModel::get_concatenated_audio_16k() const 
     std::vector<float> out;
     out.reserve(total);
     for (const auto& e : *files) {
-        out.insert(out.end(), e->audio_16k->begin(), e->audio_16k->end());
+        e->audio_16k->append_to(out);
     }
     return out;
 }

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "splicora/splicora.h"
+#include "vlr/models/media/analysis_samples.h"
 
 namespace splicora {
 class MediaContainer;
@@ -55,8 +56,8 @@ struct JoinFileEntry {
     splicora::Fraction cumulative_offset;
     // The analysis audio (16 kHz mono) and its waveform maximum tree, set by the timeline through
     // JoinModel::set_file_audio.
-    std::shared_ptr<const std::vector<float>> audio_16k;
-    std::shared_ptr<const std::vector<float>> max_tree;
+    SampleBuffer audio_16k;
+    MaxTreeBuffer max_tree;
 
     // The printable form (without the audio arrays).
     std::string to_string() const;
@@ -135,8 +136,7 @@ public:
     // Closes every container and empties the list.
     void clear_files();
     // Sets a file's analysis audio and waveform maximum tree (no signal); false for a bad index.
-    bool set_file_audio(int index, std::shared_ptr<const std::vector<float>> audio_16k,
-                        std::shared_ptr<const std::vector<float>> max_tree);
+    bool set_file_audio(int index, SampleBuffer audio_16k, MaxTreeBuffer max_tree);
 
     // --- reading (any thread) ---
 

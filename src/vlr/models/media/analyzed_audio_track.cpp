@@ -37,7 +37,7 @@ AnalysisAudio AnalyzedAudioTrack::analysis_audio() const {
     std::lock_guard lock(mutex_);
     return {audio_16k_, max_tree_};
 }
-void AnalyzedAudioTrack::set_analysis_audio(SampleBuffer audio_16k, SampleBuffer max_tree) {
+void AnalyzedAudioTrack::set_analysis_audio(SampleBuffer audio_16k, MaxTreeBuffer max_tree) {
     std::lock_guard lock(mutex_);
     audio_16k_ = std::move(audio_16k);
     max_tree_ = std::move(max_tree);

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "splicora/splicora.h"
+#include "vlr/models/media/analysis_samples.h"
 #include "vlr/models/media/track_state.h"
 
 namespace vlr::models {
 
-using SampleBuffer = std::shared_ptr<const std::vector<float>>;
 // The identity of one background preparation request; compared by pointer.
 using AsyncToken = std::shared_ptr<const void>;
 AsyncToken make_async_token();
@@ -35,13 +35,13 @@ AudioTrackRef audio_track_ref(const std::shared_ptr<splicora::MediaContainer>& c
 // none, or both set from one preparation).
 struct AnalysisAudio {
     SampleBuffer audio_16k;
-    SampleBuffer max_tree;
+    MaxTreeBuffer max_tree;
 };
 
 // Optional constructor values; designated initialisers name them.
 struct AnalyzedAudioTrackInit {
     SampleBuffer audio_16k;
-    SampleBuffer max_tree;
+    MaxTreeBuffer max_tree;
     std::optional<std::string> error_msg;
     std::shared_ptr<TrackState> timeline_state;
     double shift = 0.0;
@@ -62,7 +62,7 @@ public:
     // The audio and its waveform maximum tree, read in one step.
     AnalysisAudio analysis_audio() const;
     // Replaces the audio and its tree in one step (pass none for both to clear them).
-    void set_analysis_audio(SampleBuffer audio_16k, SampleBuffer max_tree);
+    void set_analysis_audio(SampleBuffer audio_16k, MaxTreeBuffer max_tree);
     // The message of a failed preparation.
     std::optional<std::string> error_msg() const;
     void set_error_msg(std::optional<std::string> message);
@@ -85,7 +85,7 @@ private:
     mutable std::mutex mutex_;
     AudioTrackRef track_;
     SampleBuffer audio_16k_;
-    SampleBuffer max_tree_;
+    MaxTreeBuffer max_tree_;
     std::optional<std::string> error_msg_;
     std::shared_ptr<TrackState> timeline_state_;
     const double shift_;

@@ -20,7 +20,6 @@
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/media/resample.h"
-#include "vlr/models/media/memory_pages.h"
 #include "vlr/models/media/partial_max_tree.h"
 
 namespace vlr::models {
@@ -154,12 +153,11 @@ void MediaModel::handle_audio_progress(int track_index, const QVariant& progress
 namespace {
 
 // The most bytes of chunks under way (being decoded, decoded and waiting for their placement,
-// placed and waiting for their resampling) at once once the result is full: 8 chunks of 48 kHz
+// placed and waiting for their resampling) at once once the result is full: 4 chunks of 48 kHz
 // audio. The memory a long track needs most is needed at its end, when the whole result is there
 // beside the last chunks; before that, the part of the result not yet filled holds more chunks
-// under way (each with its buffers at both rates and its result pages made ahead of the append)
-// without raising that most.
-constexpr double DECODED_AHEAD_BYTES = 96.0 * 1024 * 1024;
+// under way (each with its buffers at both rates) without raising that most.
+constexpr double DECODED_AHEAD_BYTES = 48.0 * 1024 * 1024;
 
 // The chunks of one track's analysis audio, made by the preparing thread and any number of helper
 // threads (none: the preparing thread alone, chunk after chunk): any thread decodes the next chunk
@@ -169,8 +167,9 @@ constexpr double DECODED_AHEAD_BYTES = 96.0 * 1024 * 1024;
 // placed chunk's samples to their places and resamples it to 16 kHz (its samples are final then,
 // told to `partial` and added to the tree), and one at a time appends the resampled chunks in
 // order to the result. The result grows into room reserved once and each page of it is written
-// once, when it is filled: nothing waits for the whole of it to be cleared first (the threads that
-// resample make the pages a chunk will be appended to, so that the appending thread only copies).
+// once, when it is filled: nothing waits for the whole of it to be cleared first. (Its pages are
+// not made ahead in bulk: a call that makes pages holds the process's memory map lock, for which
+// every mapping of the GUI thread's then waits.)
 // It is the sequential reader's, sample for sample. No more chunks are under way (decoding
 // started, not yet appended) than threads work on them, nor than the memory above allows. The
 // sample buffers of a chunk go back to a shelf once the chunk is through with them and the next
@@ -198,13 +197,12 @@ struct ChunkedAnalysis {
     double chunk_room = 0.0;    // bytes one more chunk under way holds before the result is full
     int source_rate = 0;
     std::vector<double> starts, ends;
-    std::vector<std::size_t> offsets;        // of each chunk's 16 kHz samples in `audio`
-    std::size_t total = 0;                   // 16 kHz samples in all
-    std::vector<float>* audio = nullptr;     // used by the one appending thread
-    float* audio_room = nullptr;             // where `audio` grows: its room reserved for `total`
-    PartialMaxTree* tree = nullptr;          // told of each chunk's final samples, from any thread
-    bool tree_started = false;               // no chunk is resampled before
-    MediaModel::PartialAudioReport partial;  // told of each chunk's final samples, from any thread
+    std::vector<std::size_t> offsets;            // of each chunk's 16 kHz samples in `audio`
+    std::size_t total = 0;                       // 16 kHz samples in all
+    std::vector<std::int16_t>* audio = nullptr;  // used by the one appending thread
+    PartialMaxTree* tree = nullptr;              // told of each chunk's final samples, from any thread
+    bool tree_started = false;                   // no chunk is resampled before
+    MediaModel::PartialAudioReport partial;      // told of each chunk's final samples, from any thread
 
     std::mutex mutex;
     std::condition_variable changed;
@@ -233,7 +231,7 @@ struct ChunkedAnalysis {
     // is more (so that the memory in use while the result fills stays below that at its end).
     std::size_t ahead_now() const {
         if (next_append >= count() || chunk_room <= 0.0) return ahead;
-        const double unfilled = static_cast<double>(total - offsets[next_append]) * sizeof(float);
+        const double unfilled = static_cast<double>(total - offsets[next_append]) * sizeof(std::int16_t);
         return std::min(threads,
                         std::max(ahead, static_cast<std::size_t>((DECODED_AHEAD_BYTES + unfilled) / chunk_room)));
     }
@@ -362,7 +360,12 @@ struct ChunkedAnalysis {
                     ++busy;
                     std::vector<float> chunk = std::move(*resampled[k]);
                     resampled[k].reset();
-                    if (!unlocked(lock, k, [&] { audio->insert(audio->end(), chunk.begin(), chunk.end()); }))
+                    if (!unlocked(lock, k, [&] {
+                            const std::size_t at = audio->size();
+                            audio->resize(at + chunk.size());
+                            std::transform(chunk.begin(), chunk.end(), audio->begin() + static_cast<std::ptrdiff_t>(at),
+                                           AnalysisSamples::to_sample);
+                        }))
                         return Step::FINISHED;
                     --busy;
                     std::vector<float> spent = give_back(spare_analysis, std::move(chunk), analysis_wanted());
@@ -395,11 +398,10 @@ struct ChunkedAnalysis {
                             out.reserve(media::resampled_length(mono.size(), source_rate, ANALYSIS_SAMPLE_RATE));
                             media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE)
                                 .append(mono.data(), mono.size(), out);
+                            // What the result keeps of them is what the tree and the report see.
+                            AnalysisSamples::store_values(out);
                             if (partial && !out.empty()) partial(offsets[k], std::span<const float>(out));
                             tree->add(offsets[k], out);
-                            // The result's pages where the one appending thread copies the
-                            // chunk are made here, side by side, not page after page by that thread.
-                            prepare_pages(audio_room + offsets[k], out.size());
                         }))
                         return Step::FINISHED;
                     --busy;
@@ -520,9 +522,10 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         (ANALYSIS_CHUNK_DURATION + 2.25) * static_cast<double>(std::max(source_rate, 1)) * sizeof(float);
     job->ahead =
         std::min(job->ahead, std::max<std::size_t>(2, static_cast<std::size_t>(DECODED_AHEAD_BYTES / chunk_bytes)));
-    // Beside its buffer at the source rate, a chunk under way holds one at 16 kHz and the result's
-    // pages made for it ahead of its append.
-    job->chunk_room = chunk_bytes + 2.0 * (ANALYSIS_CHUNK_DURATION * ANALYSIS_SAMPLE_RATE * sizeof(float));
+    // Beside its buffer at the source rate, a chunk under way holds one at 16 kHz and the part of
+    // the result it is appended to.
+    job->chunk_room =
+        chunk_bytes + ANALYSIS_CHUNK_DURATION * ANALYSIS_SAMPLE_RATE * (sizeof(float) + sizeof(std::int16_t));
     job->starts = starts;
     job->ends = ends;
     job->partial = partial;
@@ -532,11 +535,10 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
         job->total +=
             media::resampled_length(job->placer.range_length(starts[k], ends[k]), source_rate, ANALYSIS_SAMPLE_RATE);
     }
-    auto audio = std::make_shared<std::vector<float>>();
-    audio->reserve(job->total);
+    auto audio = std::make_shared<AnalysisSamples>();
+    audio->storage().reserve(job->total);
     if (!tree) tree = std::make_shared<PartialMaxTree>();
-    job->audio = audio.get();
-    job->audio_room = audio->data();
+    job->audio = &audio->storage();
     job->tree = tree.get();
     job->decoded.resize(starts.size());
     job->placed.resize(starts.size());
@@ -605,7 +607,7 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     splicora::release_freed_memory();
     if (was_cancelled) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     if (error) std::rethrow_exception(error);
-    SampleBuffer max_tree = tree->finish(*audio);
+    MaxTreeBuffer max_tree = tree->finish(*audio);
     if (progress && total_duration > 0 && reported < starts.size()) progress(1.0);
     return TrackAudioResult{track, std::nullopt, std::move(audio), std::move(max_tree)};
 }

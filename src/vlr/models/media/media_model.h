@@ -48,7 +48,7 @@ struct TrackAudioResult {
     AudioTrackRef track;
     std::optional<std::string> error;
     SampleBuffer audio_16k;
-    SampleBuffer max_tree;
+    MaxTreeBuffer max_tree;
 
     bool succeeded() const { return !error.has_value(); }
 };

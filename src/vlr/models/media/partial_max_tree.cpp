@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "vlr/core/fast_math/waveform.h"
-#include "vlr/models/media/memory_pages.h"
 
 namespace vlr::models {
 
@@ -15,20 +16,13 @@ constexpr auto SAMPLES_PER_LEAF = static_cast<std::size_t>(MAX_TREE_DOWNSAMPLE_F
 }  // namespace
 
 void PartialMaxTree::start(std::size_t samples) {
-    // Made outside the lock: a long track's is large. Its pages are made in one call first, which
-    // takes about half as long as a fault for each page while the zeros are written.
-    const std::size_t size = max_tree_size(samples);
-    std::vector<float> tree;
-    tree.reserve(size);
-    prepare_pages(tree.data(), size);
-    tree.resize(size, 0.0f);
+    // Made outside the lock: a long track's is large.
+    std::vector<float> tree(max_tree_size(samples), 0.0f);
     std::lock_guard lock(mutex_);
     tree_ = std::make_shared<std::vector<float>>(std::move(tree));
     n_ = tree_->size() / 2;
     samples_ = samples;
     finished_ = false;
-    dirty_begin_ = n_;
-    dirty_end_ = 0;
     shared_leaves_.clear();
 }
 
@@ -78,39 +72,46 @@ void PartialMaxTree::add(std::size_t first, std::span<const float> samples) {
         leaves[end_leaf - 1] = std::max(leaves[end_leaf - 1], tail);
         shared_leaves_.push_back(end_leaf - 1);
     }
-    dirty_begin_ = std::min(dirty_begin_, first_leaf);
-    dirty_end_ = std::max(dirty_end_, end_leaf);
+    // The ancestors of these leaves now, on the adding thread: the range is one part of the audio,
+    // where the nodes from the lowest changed leaf to the highest of all the parts added since the
+    // last draw may span the whole track.
+    update_nodes_locked(first_leaf, end_leaf);
 }
 
-void PartialMaxTree::update_nodes_locked() {
-    if (!tree_ || dirty_begin_ >= dirty_end_) return;
+void PartialMaxTree::update_nodes_locked(std::size_t begin_leaf, std::size_t end_leaf) {
+    if (!tree_ || begin_leaf >= end_leaf) return;
     std::vector<float>& tree = *tree_;
     // The ancestors of the changed leaves, level by level up to the root.
-    std::size_t low = (n_ + dirty_begin_) / 2;
-    std::size_t high = (n_ + dirty_end_ - 1) / 2;
+    std::size_t low = (n_ + begin_leaf) / 2;
+    std::size_t high = (n_ + end_leaf - 1) / 2;
     while (high >= 1) {
         for (std::size_t i = low; i <= high; ++i) tree[i] = std::max(tree[2 * i], tree[2 * i + 1]);
         low = std::max<std::size_t>(low / 2, 1);
         high /= 2;
     }
-    dirty_begin_ = n_;
-    dirty_end_ = 0;
 }
 
-SampleBuffer PartialMaxTree::finish(std::span<const float> audio) {
+MaxTreeBuffer PartialMaxTree::finish(const AnalysisSamples& audio) {
     std::lock_guard lock(mutex_);
     if (finished_) return tree_;
     if (!tree_ || audio.size() != samples_) {
         // Audio of another length than started: its own tree.
-        tree_ = std::make_shared<std::vector<float>>(build_max_tree(audio));
+        tree_ = std::make_shared<std::vector<float>>(build_max_tree(audio.floats()));
         n_ = tree_->size() / 2;
     } else {
-        for (const std::size_t leaf : shared_leaves_) write_max_tree_leaves(audio, leaf, leaf + 1, *tree_);
+        // A shared leaf from its samples, as build_max_tree makes it: the values are exact
+        // multiples of one step, so the largest sample gives the largest value.
+        const std::span<const std::int16_t> samples = audio.samples();
+        for (const std::size_t leaf : shared_leaves_) {
+            const std::size_t from = leaf * SAMPLES_PER_LEAF;
+            const std::size_t to = std::min(samples.size(), from + SAMPLES_PER_LEAF);
+            int peak = 0;
+            for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+            (*tree_)[n_ + leaf] = static_cast<float>(peak) / AnalysisSamples::FULL_SCALE;
+        }
         finish_max_tree(*tree_);
     }
     finished_ = true;
-    dirty_begin_ = n_;
-    dirty_end_ = 0;
     shared_leaves_ = {};
     return tree_;
 }

@@ -5,7 +5,7 @@
 //     partial.start(samples);                               // 16 kHz samples the audio has
 //     partial.add(0, first_chunk);                          // any thread, any order of ranges
 //     partial.draw([&](std::span<const float> tree) {...}); // any thread: arrived audio, else silence
-//     SampleBuffer tree = partial.finish(audio);            // every sample arrived: the final tree
+//     MaxTreeBuffer tree = partial.finish(audio);           // every sample arrived: the final tree
 //
 // The tree has the layout of build_max_tree (fast_math/waveform.h) for `samples` samples: 2n values, n the
 // next power of two of the leaf count, leaf k the largest absolute value of samples 8k to 8k + 7. A
@@ -43,27 +43,24 @@ public:
     template <class Draw>
     auto draw(Draw&& draw) {
         std::lock_guard lock(mutex_);
-        update_nodes_locked();
         return draw(std::span<const float>(tree_ ? tree_->data() : nullptr, tree_ ? tree_->size() : 0));
     }
     // Once every sample of `audio` (the whole audio, as started) has been added: the leaves that
     // ranges shared are made again from `audio`, every node from the leaves, and the tree is handed
     // over, build_max_tree(audio) value for value. Adds after it change nothing.
-    SampleBuffer finish(std::span<const float> audio);
+    MaxTreeBuffer finish(const AnalysisSamples& audio);
     // The number of leaves (n); 0 before start.
     std::size_t leaf_capacity() const;
 
 private:
-    void update_nodes_locked();
+    // Makes the ancestors of leaves begin_leaf .. end_leaf - 1 again from their children.
+    void update_nodes_locked(std::size_t begin_leaf, std::size_t end_leaf);
 
     mutable std::mutex mutex_;
     std::shared_ptr<std::vector<float>> tree_;
     std::size_t n_ = 0;
     std::size_t samples_ = 0;
     bool finished_ = false;
-    // The range of leaves whose ancestors are not up to date yet.
-    std::size_t dirty_begin_ = 0;
-    std::size_t dirty_end_ = 0;
     // Leaves that only part of a range's samples fell in.
     std::vector<std::size_t> shared_leaves_;
 };

@@ -30,8 +30,8 @@ namespace {
 const splicora::logging::Logger log("vlr.models.timeline_backend");
 
 // The analysis audio and tree of a record, read and written as one pair.
-SampleBuffer tree_of(const AnalyzedAudioTrack& analyzed) { return analyzed.analysis_audio().max_tree; }
-void store_analysis(AnalyzedAudioTrack& analyzed, SampleBuffer audio, SampleBuffer tree) {
+MaxTreeBuffer tree_of(const AnalyzedAudioTrack& analyzed) { return analyzed.analysis_audio().max_tree; }
+void store_analysis(AnalyzedAudioTrack& analyzed, SampleBuffer audio, MaxTreeBuffer tree) {
     analyzed.set_analysis_audio(std::move(audio), std::move(tree));
 }
 
@@ -42,7 +42,8 @@ QString stream_title(const splicora::AudioTrack& track) {
     return name ? QString::fromUtf8(name) : QString();
 }
 
-std::string shape_of(const SampleBuffer& buffer) {
+template <class Buffer>
+std::string shape_of(const Buffer& buffer) {
     return buffer ? "(" + std::to_string(buffer->size()) + ",)" : "None";
 }
 
@@ -385,7 +386,7 @@ void TimelineBackend::rebuild_track_data() {
             if (several_files) {
                 waveform = waveform_to_variant_list(composite_waveform(entries, view, level));
             } else if (analyzed) {
-                if (const SampleBuffer tree = tree_of(*analyzed)) {
+                if (const MaxTreeBuffer tree = tree_of(*analyzed)) {
                     try {
                         waveform = waveform_to_variant_list(single_file_waveform(*tree, view, level));
                     } catch (const std::exception& e) {

@@ -10,15 +10,20 @@ namespace {
 
 // The padded audio of one segment and the media time of its first sample. The time is anchored
 // to the segment's start in seconds; padding cut short at either end of the audio changes nothing else.
-std::pair<std::vector<float>, double> extract_audio_with_padding(std::span<const float> track_audio,
-                                                                 std::int64_t chunk_start, std::int64_t chunk_end,
-                                                                 double speech_start) {
+// `track_audio` is a float span or the kept analysis audio.
+template <class Audio>
+std::pair<std::vector<float>, double> extract_audio_with_padding(const Audio& track_audio, std::int64_t chunk_start,
+                                                                 std::int64_t chunk_end, double speech_start) {
     const auto n = static_cast<std::int64_t>(track_audio.size());
     const std::int64_t padded_start = std::max<std::int64_t>(0, chunk_start - PADDING_SAMPLES);
     const std::int64_t padded_end = std::min<std::int64_t>(n, chunk_end + PADDING_SAMPLES);
     const std::int64_t padding_before = chunk_start - padded_start;
     std::vector<float> audio;
-    if (padded_start < padded_end) audio.assign(track_audio.begin() + padded_start, track_audio.begin() + padded_end);
+    if (padded_start < padded_end) {
+        audio.resize(static_cast<std::size_t>(padded_end - padded_start));
+        for (std::size_t i = 0; i < audio.size(); ++i)
+            audio[i] = track_audio[static_cast<std::size_t>(padded_start) + i];
+    }
     return {std::move(audio), speech_start - static_cast<double>(padding_before) / SAMPLE_RATE};
 }
 
@@ -103,8 +108,11 @@ std::vector<SpeechSegment> split_long_speech_segments(std::span<const SpeechSegm
     return out;
 }
 
-std::vector<SegmentPackage> package_vad_segments(std::span<const SpeechSegment> vad_segments,
-                                                 std::span<const float> audio_16k, double target_duration) {
+namespace {
+
+template <class Audio>
+std::vector<SegmentPackage> package_segments(std::span<const SpeechSegment> vad_segments, const Audio& audio_16k,
+                                             double target_duration) {
     std::vector<SegmentPackage> packages;
     OpenPackage open;
     int vad_index = -1;
@@ -128,6 +136,18 @@ std::vector<SegmentPackage> package_vad_segments(std::span<const SpeechSegment> 
     }
     if (!open.segments.empty()) packages.push_back(open.close());
     return packages;
+}
+
+}  // namespace
+
+std::vector<SegmentPackage> package_vad_segments(std::span<const SpeechSegment> vad_segments,
+                                                 std::span<const float> audio_16k, double target_duration) {
+    return package_segments(vad_segments, audio_16k, target_duration);
+}
+
+std::vector<SegmentPackage> package_vad_segments(std::span<const SpeechSegment> vad_segments,
+                                                 const AnalysisSamples& audio_16k, double target_duration) {
+    return package_segments(vad_segments, audio_16k, target_duration);
 }
 
 std::map<int, std::vector<WordTiming>> map_words_to_vad_segments(std::span<const WordTiming> words,

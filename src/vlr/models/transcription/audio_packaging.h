@@ -13,6 +13,7 @@
 #pragma once
 
 #include "vlr/models/analysis/vad_model.h"
+#include "vlr/models/media/analysis_samples.h"
 
 #include <cstdint>
 #include <limits>
@@ -87,6 +88,10 @@ double estimate_packaged_duration(std::span<const SpeechSegment> segments);
 // closes right after the segment that makes it longer than `target_duration` (default: never).
 std::vector<SegmentPackage> package_vad_segments(std::span<const SpeechSegment> vad_segments,
                                                  std::span<const float> audio_16k,
+                                                 double target_duration = std::numeric_limits<double>::infinity());
+// The same from the kept analysis audio, only the segments' padded stretches turned into floats.
+std::vector<SegmentPackage> package_vad_segments(std::span<const SpeechSegment> vad_segments,
+                                                 const AnalysisSamples& audio_16k,
                                                  double target_duration = std::numeric_limits<double>::infinity());
 
 // Words in package time -> vad_index -> new words in media time, in input order; every segment of

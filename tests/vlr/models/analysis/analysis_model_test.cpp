@@ -241,11 +241,12 @@ TEST(SilenceDetection, GeneratedToneSilenceToneClip) {
     ASSERT_EQ(decoded.exit_code, 0) << decoded.err;
     std::vector<float> audio(decoded.out.size() / sizeof(float));
     std::memcpy(audio.data(), decoded.out.data(), audio.size() * sizeof(float));
-    auto tree = vlr::build_max_tree(audio);
+    auto kept = vlr::models::make_sample_buffer(audio);
+    auto tree = vlr::build_max_tree(kept->floats());
     auto container = std::make_shared<splicora::MediaContainer>(clip.string());
-    vlr::models::AnalyzedAudioTrack track(vlr::models::audio_track_ref(container, 0),
-                                          {.audio_16k = std::make_shared<const std::vector<float>>(std::move(audio)),
-                                           .max_tree = std::make_shared<const std::vector<float>>(std::move(tree))});
+    vlr::models::AnalyzedAudioTrack track(
+        vlr::models::audio_track_ref(container, 0),
+        {.audio_16k = std::move(kept), .max_tree = std::make_shared<const std::vector<float>>(std::move(tree))});
     ASSERT_DOUBLE_EQ(track.duration().to_double(), 6.0);
     AnalysisModel m;
     const auto cuts = m.detect_silent_segments(track);
@@ -308,7 +309,8 @@ TEST(SilenceDetection, ReadsTheAudioAndItsTreeAsOnePair) {
     const Track long_track = make_track(6.0, {{2.0, 3.5}});
     const Track short_track = make_track(3.0, {{0.5, 1.5}});
     struct Pair {
-        vlr::models::SampleBuffer audio, tree;
+        vlr::models::SampleBuffer audio;
+        vlr::models::MaxTreeBuffer tree;
         TimeRanges expected;
     };
     std::vector<Pair> pairs;
@@ -316,8 +318,7 @@ TEST(SilenceDetection, ReadsTheAudioAndItsTreeAsOnePair) {
         AnalysisModel reference;
         Track at_clip = *t;
         at_clip.duration = 6.0;
-        pairs.push_back({std::make_shared<const std::vector<float>>(t->audio),
-                         std::make_shared<const std::vector<float>>(t->tree),
+        pairs.push_back({vlr::models::make_sample_buffer(t->audio), std::make_shared<const std::vector<float>>(t->tree),
                          reference.detect_silent_segments(at_clip.input())});
     }
     ASSERT_NE(pairs[0].expected, pairs[1].expected);

@@ -523,14 +523,14 @@ TEST(JoinModel, AnalysisAudio) {
     ASSERT_TRUE(j.add_container(silent));
     EXPECT_FALSE(j.is_all_audio_loaded());
     EXPECT_EQ(j.get_audio_file_boundaries_samples(), (std::vector<std::int64_t>{0, 0, 0}));
-    auto samples = std::make_shared<const std::vector<float>>(std::vector<float>{0.1f, 0.2f, 0.3f});
+    auto samples = make_sample_buffer(std::vector<float>{0.125f, 0.25f, -0.375f});
     ASSERT_TRUE(j.set_file_audio(0, samples, nullptr));
     EXPECT_FALSE(j.set_file_audio(2, samples, nullptr));
     EXPECT_TRUE(j.is_all_audio_loaded());
     EXPECT_FALSE(j.get_concatenated_audio_16k().has_value());  // the second file has none
     EXPECT_EQ(j.get_audio_file_boundaries_samples(), (std::vector<std::int64_t>{0, 3, 3}));
-    ASSERT_TRUE(j.set_file_audio(1, std::make_shared<const std::vector<float>>(std::vector<float>{0.4f}), nullptr));
-    EXPECT_EQ(j.get_concatenated_audio_16k(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
+    ASSERT_TRUE(j.set_file_audio(1, make_sample_buffer(std::vector<float>{0.5f}), nullptr));
+    EXPECT_EQ(j.get_concatenated_audio_16k(), (std::vector<float>{0.125f, 0.25f, -0.375f, 0.5f}));
     EXPECT_EQ(j.get_file(0)->audio_16k, samples);
     EXPECT_EQ(j.get_file(0)->to_string().find("audio_16k"), std::string::npos);
 }

@@ -65,7 +65,7 @@ TEST(LoadTrackAudio, LongStereoToneGivesTheProgressSequenceLengthLevelAndTree) {
     EXPECT_EQ(reports, (std::vector<double>{60 / 125.5, 120 / 125.5, 1.0}));
     EXPECT_EQ(polls, 3);
 
-    const std::vector<float>& audio = *r.audio_16k;
+    const std::vector<float> audio = r.audio_16k->floats();
     ASSERT_EQ(audio.size(), 2008000u);  // 125.5 s at 16 kHz
     EXPECT_NEAR(rms(audio, 16000, audio.size() - 16000), 0.125 / std::sqrt(2.0), 1e-3);
     // Level across the chunk joins (60 s and 120 s) stays that of the tone.
@@ -124,9 +124,7 @@ TEST(LoadTrackAudio, ChunksMadeSideBySideGiveTheSequentialResult) {
                 track, nullptr, [&](double p) { reports.push_back(p); }, pool);
             ASSERT_TRUE(many.succeeded()) << c.name;
             ASSERT_EQ(many.audio_16k->size(), one.audio_16k->size()) << c.name;
-            EXPECT_EQ(std::memcmp(many.audio_16k->data(), one.audio_16k->data(), one.audio_16k->size() * sizeof(float)),
-                      0)
-                << c.name;
+            EXPECT_TRUE(*many.audio_16k == *one.audio_16k) << c.name;
             EXPECT_EQ(*many.max_tree, *one.max_tree) << c.name;
             ASSERT_FALSE(reports.empty());
             EXPECT_EQ(reports.back(), 1.0);
@@ -172,7 +170,7 @@ TEST(LoadTrackAudio, EveryChunkIsToldAsItIsMadeInAnyOrder) {
                 arrived.notify_all();
             });
         ASSERT_TRUE(r.succeeded());
-        const std::vector<float>& audio = *r.audio_16k;
+        const std::vector<float> audio = r.audio_16k->floats();
         ASSERT_GT(audio.size(), 2u * 60 * 16000);  // three chunks
         ASSERT_EQ(reports.size(), 3u);
         const auto by_place = [](const Report& a, const Report& b) { return a.first < b.first; };
@@ -195,7 +193,7 @@ TEST(LoadTrackAudio, EveryChunkIsToldAsItIsMadeInAnyOrder) {
             sequential = r;
             continue;
         }
-        EXPECT_EQ(std::memcmp(audio.data(), sequential->audio_16k->data(), audio.size() * sizeof(float)), 0);
+        EXPECT_TRUE(*r.audio_16k == *sequential->audio_16k);
         EXPECT_EQ(*r.max_tree, *sequential->max_tree);
     }
 }
@@ -277,7 +275,7 @@ TEST(LoadTrackAudio, BurstsLandWhereTheFfmpegToolPutsThem) {
         ASSERT_EQ(container->audio_tracks.size(), 1u);
         const TrackAudioResult r = MediaModel::load_track_audio(audio_track_ref(container, 0));
         ASSERT_FALSE(r.error.has_value()) << *r.error;
-        const std::vector<float>& ours = *r.audio_16k;
+        const std::vector<float> ours = r.audio_16k->floats();
 
         const auto decoded =
             test::run_process({"ffmpeg", "-hide_banner", "-v", "error", "-nostdin", "-i", path.string(), "-map",
@@ -341,7 +339,7 @@ TEST(LoadTrackAudio, MatchesTheToolBitForBit) {
         auto container = std::make_shared<splicora::MediaContainer>(path.string());
         const TrackAudioResult r = MediaModel::load_track_audio(audio_track_ref(container, 0));
         ASSERT_TRUE(r.succeeded());
-        const std::vector<float>& ours = *r.audio_16k;
+        const std::vector<float> ours = r.audio_16k->floats();
 
         const std::string fold = c.channels == 1 ? "pan=mono|c0=c0" : "pan=mono|c0=0.5*c0+0.5*c1";
         const auto decoded = test::run_process({"ffmpeg", "-hide_banner", "-v", "error", "-nostdin", "-i",
@@ -350,6 +348,8 @@ TEST(LoadTrackAudio, MatchesTheToolBitForBit) {
         std::vector<float> tool(decoded.out.size() / sizeof(float));
         std::memcpy(tool.data(), decoded.out.data(), tool.size() * sizeof(float));
 
+        // The tool's samples as the analysis audio keeps them.
+        AnalysisSamples::store_values(tool);
         ASSERT_EQ(ours.size(), 84800u);  // 5.3 s
         if (c.tail == 0) EXPECT_EQ(tool.size(), ours.size());
         ASSERT_GE(tool.size(), ours.size());
@@ -379,7 +379,7 @@ TEST(LoadTrackAudio, ChunksFollowTheDuration) {
         EXPECT_EQ(reports, c.reports);
         media::AudioReader reader(mc->audio_tracks[0]);
         const media::SampleMatrix direct = reader.read(0.0, c.seconds);
-        EXPECT_EQ(*r.audio_16k, direct.data);
+        EXPECT_TRUE(*r.audio_16k == AnalysisSamples(direct.data));
     }
 }
 
@@ -412,10 +412,10 @@ TEST(LoadTrackAudio, AJoinedRecordingStaysOnTheFileClock) {
         const auto track = audio_track_ref(mc, 0);
         const TrackAudioResult r = MediaModel::load_track_audio(track);
         ASSERT_TRUE(r.succeeded()) << *r.error;
-        const std::vector<float>& audio = *r.audio_16k;
+        const std::vector<float> audio = r.audio_16k->floats();
         const TrackAudioResult side_by_side = MediaModel::load_track_audio(track, nullptr, nullptr, &helpers);
         ASSERT_TRUE(side_by_side.succeeded());
-        EXPECT_TRUE(*side_by_side.audio_16k == audio);
+        EXPECT_TRUE(*side_by_side.audio_16k == *r.audio_16k);
         // Short reads one after the other, their ends anywhere near the joins, give the whole read.
         {
             const double duration = mc->duration.to_double();

@@ -19,7 +19,8 @@ std::vector<float> noise(std::size_t count, unsigned seed) {
     std::mt19937 rng(seed);
     std::uniform_real_distribution<float> value(-1.0f, 1.0f);
     std::vector<float> out(count);
-    for (float& v : out) v = value(rng);
+    // As the analysis audio keeps them, which is what the tree is told.
+    for (float& v : out) v = AnalysisSamples::stored_value(value(rng));
     return out;
 }
 
@@ -58,7 +59,7 @@ TEST(PartialMaxTree, EveryOrderOfRangesEndsInTheTreeOfTheWholeAudio) {
             partial.add(start, std::span<const float>(audio.data() + start, end - start));
         EXPECT_EQ(tree_of(partial), whole) << c.name;
         // Finished, it hands over that very array, and later adds leave it alone.
-        const SampleBuffer finished = partial.finish(audio);
+        const MaxTreeBuffer finished = partial.finish(AnalysisSamples(audio));
         ASSERT_TRUE(finished);
         EXPECT_EQ(*finished, whole) << c.name;
         partial.add(0, std::vector<float>(64, 2.0f));
@@ -98,28 +99,31 @@ TEST(PartialMaxTree, WhatHasNotArrivedIsSilenceAndLaterRangesJoinIt) {
     EXPECT_EQ(tree_of(partial), build_max_tree(audio));
 }
 
-// Whatever the samples, the finished tree is build_max_tree's bit for bit: a leaf that two ranges
-// share is made again from the whole audio (a value that is not a number in it included), as is
-// the short last leaf.
+// Whatever the samples, the finished tree is build_max_tree's of the kept audio bit for bit: a leaf
+// that two ranges share is made again from the whole audio, as is the short last leaf.
 TEST(PartialMaxTree, TheFinishedTreeIsTheTreeOfTheWholeAudioBitForBit) {
     std::vector<float> audio = noise(40001, 5);
     audio[4100] = std::nanf("");
     audio[4097] = -1.5f;
     audio[40000] = -0.75f;
+    AnalysisSamples::store_values(audio);  // NaN as 0, -1.5 as -1
+    EXPECT_EQ(audio[4100], 0.0f);
+    EXPECT_EQ(audio[4097], -1.0f);
+    const AnalysisSamples kept(audio);
     PartialMaxTree partial;
     partial.start(audio.size());
     for (const auto& [start, end] : cut_into(audio.size(), 4099))
         partial.add(start, std::span<const float>(audio.data() + start, end - start));
     const std::vector<float> whole = build_max_tree(audio);
-    const auto same_bits = [&](const SampleBuffer& tree) {
+    const auto same_bits = [&](const MaxTreeBuffer& tree) {
         return tree && tree->size() == whole.size() &&
                std::memcmp(tree->data(), whole.data(), whole.size() * sizeof(float)) == 0;
     };
-    EXPECT_TRUE(same_bits(partial.finish(audio)));
+    EXPECT_TRUE(same_bits(partial.finish(kept)));
     // Audio of another length than started gets a tree of its own.
     PartialMaxTree other;
     other.start(100);
-    EXPECT_TRUE(same_bits(other.finish(audio)));
+    EXPECT_TRUE(same_bits(other.finish(kept)));
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST(ProjectModelMedia, AddMediaKeepsThePrimaryAndRenewsTheRecords) {
     model.attach_media_container(first, first->path);
     auto old_record = model.get_analyzed_track(0);
     ASSERT_TRUE(old_record);
-    old_record->set_analysis_audio(std::make_shared<const std::vector<float>>(16, 0.5f),
+    old_record->set_analysis_audio(make_sample_buffer(std::vector<float>(16, 0.5f)),
                                    std::make_shared<const std::vector<float>>(2, 0.5f));
     model.cache_vad_segments({0}, {SpeechSegment{0.1, 0.2}});
     model.set_black_detection_cache(BlackDetectionCache{});

@@ -146,7 +146,7 @@ TEST(TimelineSelection, WithoutAProjectTheBackendKeepsItsOwn) {
 // --- track rows ---
 
 // A tree of 2000 leaves per second, silent except for a full-scale leaf at `peak_leaf`.
-SampleBuffer synthetic_tree(std::int64_t leaves, int peak_leaf, float peak) {
+MaxTreeBuffer synthetic_tree(std::int64_t leaves, int peak_leaf, float peak) {
     auto tree = std::make_shared<std::vector<float>>(2 * leaves, 0.0f);
     (*tree)[leaves + peak_leaf] = peak;
     fast_math::calc_max_tree(leaves, *tree);
