@@ -60,6 +60,10 @@ public:
 
     // ---- program side -------------------------------------------------------------------------
     const std::filesystem::path& settings_path() const { return settings_path_; }
+    // What the user is to be told once about the last reading of the file: that an unreadable file
+    // was replaced by the defaults and where its copy is. Empty when there is nothing to tell, and
+    // after it has been taken.
+    std::string take_reset_notice();
     std::filesystem::path keysets_dir() const;
     QString language() const;
     QString theme() const;
@@ -381,6 +385,7 @@ private:
     // The settings file could not be read and no copy of it could be made: only a save the user
     // asks for (a change) may write over it.
     bool unreadable_file_unsaved_ = false;
+    std::string reset_notice_;
 };
 
 // The type QML creates as "SettingsModel" (module "VLR.Models", version 1); it adds nothing and
