@@ -351,6 +351,14 @@ ThemedWindow {
             projectChangedDialog.ask(path);
         }
     }
+    // A change of the settings that could not be written (a full disk): said, the value still holds.
+    Connections {
+        target: root.settingsModel
+        ignoreUnknownSignals: true
+        function onSettings_save_failed(message) {
+            toast.show(message, 6000);
+        }
+    }
     // The preview's decoder and the audio preview tell what they could not decode; the audio
     // preview also that there is no sound device.
     Connections {

@@ -22,7 +22,7 @@ Dialog {
         id: changedText
         objectName: "changedMediaText"
         anchors.fill: parent
-        wrapMode: Text.WrapAnywhere
+        wrapMode: Text.Wrap
         color: Theme.text
     }
     footer: DialogButtonBox {

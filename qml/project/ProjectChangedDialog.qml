@@ -22,7 +22,7 @@ Dialog {
     Label {
         objectName: "projectChangedText"
         anchors.fill: parent
-        wrapMode: Text.WrapAnywhere
+        wrapMode: Text.Wrap
         color: Theme.text
         text: qsTranslate("AppRoot", "%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.").arg(changedDialog.projectPath)
     }

@@ -29,6 +29,8 @@ namespace {
 
 const splicora::logging::Logger log("vlr.models.settings_model");
 
+constexpr char SETTINGS_SAVE_FAILED_PREFIX[] = "Settings could not be saved: ";
+
 constexpr char APP_VERSION_KEY[] = "app_version";
 constexpr char EXPORT_PREFERENCES_KEY[] = "export_preferences";
 constexpr char EXPORT_DEFAULTS_KEY[] = "export_defaults";
@@ -443,6 +445,7 @@ void SettingsModel::save() {
     std::string error;
     if (!write_file_atomic(settings_path_, json_dumps_indented(mapping, 2, true), &error)) {
         log.warning("Could not write the settings file %s", error.c_str());
+        emit settings_save_failed(QString::fromStdString(SETTINGS_SAVE_FAILED_PREFIX + error));
         return;
     }
     unreadable_file_unsaved_ = false;

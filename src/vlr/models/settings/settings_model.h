@@ -306,6 +306,9 @@ signals:
     void margin_mode_changed(const QString& mode);
     void settings_loaded(const QVariantMap& settings);
     void settings_saved(const QVariantMap& settings);
+    // A save that could not be written ("Settings could not be saved: <path>: <reason>"); the file
+    // stays as it was and the values stay in effect.
+    void settings_save_failed(const QString& message);
 
 private:
     static std::filesystem::path resolve_path(const std::optional<std::filesystem::path>& override_path);
