@@ -124,6 +124,10 @@ ThemedWindow {
         }
         return started;
     }
+    // What the program could not set up at start: files it cannot save, settings it had to reset.
+    function showStartupNotice(heading, message) {
+        noticeDialog.show(heading, message);
+    }
     function showOpenFailure(message) {
         if (hasMedia) {
             noticeDialog.show(qsTr("The file could not be opened"), message);
@@ -306,6 +310,9 @@ ThemedWindow {
         function onMedia_file_missing(path, message) {
             noticeDialog.show(qsTr("The media file is gone"), message);
         }
+        function onMedia_file_changed(path, message) {
+            changedMediaDialog.ask(path, message);
+        }
         function onMediaMetadataChanged() {
             if (root.ws.mediaSession.mediaDuration <= 0 && root.ws.mediaSession.mediaStatus !== "loading")
                 root.currentPageIndex = 0;
@@ -340,6 +347,17 @@ ThemedWindow {
             saveFailed.text = message;
             saveFailed.open();
         }
+        function onProject_changed_on_disk(path) {
+            projectChangedDialog.ask(path);
+        }
+    }
+    // A change of the settings that could not be written (a full disk): said, the value still holds.
+    Connections {
+        target: root.settingsModel
+        ignoreUnknownSignals: true
+        function onSettings_save_failed(message) {
+            toast.show(message, 6000);
+        }
     }
     // The preview's decoder and the audio preview tell what they could not decode; the audio
     // preview also that there is no sound device.
@@ -347,14 +365,17 @@ ThemedWindow {
         target: root.ws ? root.ws.previewDecoder : null
         ignoreUnknownSignals: true
         function onDecode_warning(message) {
-            toast.show(message);
+            // A picture that cannot be decoded may come from a file put in the place of the one opened.
+            if (!root.ws.mediaSession.checkSourcesChanged())
+                toast.show(message);
         }
     }
     Connections {
         target: root.ws ? root.ws.audioEngine : null
         ignoreUnknownSignals: true
         function onDecode_warning(message) {
-            toast.show(message);
+            if (!root.ws.mediaSession.checkSourcesChanged())
+                toast.show(message);
         }
         function onSound_unavailable() {
             toast.show(qsTr("No sound device was found: playback is silent."), 6000);
@@ -653,6 +674,13 @@ ThemedWindow {
     SaveFailedDialog {
         id: saveFailed
     }
+    // What follows the save (a close, another open) waits for the choice, and goes when it is left.
+    ProjectChangedDialog {
+        id: projectChangedDialog
+        onOverwriteChosen: root.ws.projectIOController.save_overwriting()
+        onSaveAsChosen: root.saveAs()
+        onRejected: root.afterSave = null
+    }
 
     UnsavedChangesDialog {
         id: unsavedDialog
@@ -716,6 +744,14 @@ ThemedWindow {
 
     NoticeDialog {
         id: noticeDialog
+    }
+    // Opens what was open again: the project when there is one, else the file that changed.
+    ChangedMediaDialog {
+        id: changedMediaDialog
+        onAccepted: {
+            const project = root.ws ? root.ws.projectIOController.project_path : "";
+            root.openSource(Paths.toUrl(project ? project : changedPath));
+        }
     }
 
     FirstStartDialog {

@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Vyhledat %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Mediální soubor se změnil</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Otevřít znovu</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Soubor projektu se změnil</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 byl od otevření zde uložen jiným oknem nebo programem. Přepsáním nahradíte to, co tam bylo uloženo.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Přepsat</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 není mediálním souborem projektu: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 je soubor titulků, ne video ani zvuk: nelze jej otevřít jako médium.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 se od otevření změnil: na jeho místo byl vložen jiný soubor. Otevřete jej znovu, abyste jej mohli dál přehrávat a exportovat.</translation>
     </message>
 </context>
 <context>

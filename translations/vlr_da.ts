@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Find %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Mediefilen er ændret</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Åbn igen</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Projektfilen er ændret</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 er gemt af et andet vindue eller program, siden den blev åbnet her. Overskrivning erstatter det, der blev gemt der.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overskriv</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 er ikke projektets mediefil: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 er en undertekstfil, ikke en video- eller lydfil: den kan ikke åbnes som medie.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 er ændret, siden den blev åbnet: en anden fil er lagt i dens sted. Åbn den igen for at fortsætte med at afspille og eksportere den.</translation>
     </message>
 </context>
 <context>

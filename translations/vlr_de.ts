@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>%1 suchen</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Die Mediendatei hat sich geändert</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Erneut öffnen</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Die Projektdatei hat sich geändert</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 wurde von einem anderen Fenster oder Programm gespeichert, seit es hier geöffnet wurde. Überschreiben ersetzt, was dort gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 ist nicht die Mediendatei des Projekts: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 ist eine Untertiteldatei, keine Video- oder Audiodatei: sie kann nicht als Medium geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 hat sich geändert, seit es geöffnet wurde: eine andere Datei wurde an seine Stelle gelegt. Öffnen Sie es erneut, um es weiter abzuspielen und zu exportieren.</translation>
     </message>
 </context>
 <context>

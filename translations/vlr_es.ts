@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Localizar %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>El archivo multimedia ha cambiado</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Abrir de nuevo</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>El archivo del proyecto ha cambiado</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 fue guardado por otra ventana u otro programa después de abrirse aquí. Sobrescribirlo reemplaza lo que se guardó allí.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 no es el archivo multimedia del proyecto: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 es un archivo de subtítulos, no de vídeo ni de audio: no se puede abrir como multimedia.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 ha cambiado desde que se abrió: se puso otro archivo en su lugar. Ábralo de nuevo para seguir reproduciéndolo y exportándolo.</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Etsi %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Mediatiedosto on muuttunut</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Avaa uudelleen</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Projektitiedosto on muuttunut</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 on tallennettu toisesta ikkunasta tai ohjelmasta sen jälkeen, kun se avattiin täällä. Korvaaminen korvaa sen, mitä sinne tallennettiin.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Korvaa</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 ei ole projektin mediatiedosto: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 on tekstitystiedosto, ei video- tai äänitiedosto: sitä ei voi avata mediana.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 on muuttunut avaamisen jälkeen: sen tilalle on laitettu toinen tiedosto. Avaa se uudelleen jatkaaksesi toistoa ja vientiä.</translation>
     </message>
 </context>
 <context>

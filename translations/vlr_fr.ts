@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Localiser %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Le fichier média a changé</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Rouvrir</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Le fichier du projet a changé</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 a été enregistré par une autre fenêtre ou un autre programme depuis son ouverture ici. L’écraser remplace ce qui y a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 n’est pas le fichier média du projet : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 est un fichier de sous-titres, pas un fichier vidéo ou audio : il ne peut pas être ouvert comme média.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 a changé depuis son ouverture : un autre fichier a été mis à sa place. Rouvrez-le pour continuer à le lire et à l’exporter.</translation>
     </message>
 </context>
 <context>

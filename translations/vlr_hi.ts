@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>%1 ढूँढें</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>मीडिया फ़ाइल बदल गई है</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>फिर से खोलें</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>प्रोजेक्ट फ़ाइल बदल गई है</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 को यहाँ खोले जाने के बाद किसी अन्य विंडो या प्रोग्राम ने सहेजा है। अधिलेखित करने से वहाँ सहेजी गई सामग्री बदल जाएगी।</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>अधिलेखित करें</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 प्रोजेक्ट की मीडिया फ़ाइल नहीं है: %2।</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 एक उपशीर्षक फ़ाइल है, वीडियो या ऑडियो फ़ाइल नहीं: इसे मीडिया के रूप में नहीं खोला जा सकता।</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 खोले जाने के बाद बदल गई है: उसकी जगह कोई दूसरी फ़ाइल रख दी गई। इसे चलाना और निर्यात करना जारी रखने के लिए फिर से खोलें।</translation>
     </message>
 </context>
 <context>

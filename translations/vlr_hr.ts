@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Pronađi %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Medijska datoteka se promijenila</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Otvori ponovno</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Datoteka projekta se promijenila</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 je spremljen iz drugog prozora ili programa otkad je ovdje otvoren. Prepisivanje zamjenjuje ono što je tamo spremljeno.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Prepiši</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 nije medijska datoteka projekta: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 je datoteka titlova, a ne video ili audio datoteka: ne može se otvoriti kao medij.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 se promijenio otkad je otvoren: na njegovo mjesto stavljena je druga datoteka. Otvorite ga ponovno za nastavak reprodukcije i izvoza.</translation>
     </message>
 </context>
 <context>

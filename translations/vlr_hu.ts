@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>%1 keresése</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>A médiafájl megváltozott</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Megnyitás újra</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>A projektfájl megváltozott</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>A(z) %1 fájlt egy másik ablak vagy program mentette, mióta itt megnyitották. A felülírás lecseréli az ott mentett tartalmat.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Felülírás</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>A(z) %1 nem a projekt médiafájlja: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>A(z) %1 feliratfájl, nem videó- vagy hangfájl: nem nyitható meg médiaként.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>A(z) %1 megváltozott a megnyitása óta: egy másik fájl került a helyére. Nyissa meg újra a lejátszás és az exportálás folytatásához.</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Individua %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Il file multimediale è cambiato</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Riapri</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Il file del progetto è cambiato</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 è stato salvato da un’altra finestra o da un altro programma dopo essere stato aperto qui. Sovrascriverlo sostituisce ciò che vi è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sovrascrivi</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 non è il file multimediale del progetto: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 è un file di sottotitoli, non un file video o audio: non può essere aperto come media.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 è cambiato da quando è stato aperto: al suo posto è stato messo un altro file. Riaprilo per continuare a riprodurlo ed esportarlo.</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>%1 の場所を指定</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>メディアファイルが変更されました</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>もう一度開く</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>プロジェクトファイルが変更されました</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 はここで開いた後に別のウィンドウまたはプログラムによって保存されました。上書きすると、そこで保存された内容が置き換えられます。</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 はプロジェクトのメディアファイルではありません：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 は字幕ファイルで、動画や音声のファイルではありません。メディアとして開くことはできません。</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 は開いた後に変更されました。別のファイルに置き換えられています。再生と書き出しを続けるには、もう一度開いてください。</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>%1 위치 찾기</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>미디어 파일이 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>다시 열기</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>프로젝트 파일이 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 파일은 여기서 연 이후 다른 창이나 프로그램에서 저장되었습니다. 덮어쓰면 그곳에서 저장한 내용이 바뀝니다.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1은(는) 프로젝트의 미디어 파일이 아닙니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 파일은 자막 파일이며 동영상이나 오디오 파일이 아닙니다. 미디어로 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 파일이 연 이후 변경되었습니다. 다른 파일로 바뀌었습니다. 계속 재생하고 내보내려면 다시 여세요.</translation>
     </message>
 </context>
 <context>

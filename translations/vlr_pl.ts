@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Wskaż %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Plik multimedialny się zmienił</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Otwórz ponownie</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Plik projektu się zmienił</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 został zapisany przez inne okno lub program od czasu otwarcia go tutaj. Nadpisanie zastąpi to, co tam zapisano.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Nadpisz</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 nie jest plikiem multimedialnym projektu: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 to plik napisów, a nie plik wideo ani audio: nie można go otworzyć jako multimediów.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 zmienił się od otwarcia: na jego miejsce umieszczono inny plik. Otwórz go ponownie, aby dalej go odtwarzać i eksportować.</translation>
     </message>
 </context>
 <context>

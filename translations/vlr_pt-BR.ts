@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Localizar %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>O arquivo de mídia mudou</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Abrir novamente</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>O arquivo do projeto mudou</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 foi salvo por outra janela ou outro programa depois de ser aberto aqui. Substituí-lo apaga o que foi salvo lá.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 não é o arquivo de mídia do projeto: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 é um arquivo de legendas, não de vídeo nem de áudio: não pode ser aberto como mídia.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 mudou desde que foi aberto: outro arquivo foi colocado no lugar dele. Abra-o novamente para continuar reproduzindo e exportando.</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Указать %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Медиафайл изменился</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Открыть снова</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Файл проекта изменился</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 был сохранён другим окном или программой после того, как его открыли здесь. Перезапись заменит то, что там сохранено.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 не является медиафайлом проекта: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 — файл субтитров, а не видео или аудио: его нельзя открыть как медиа.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 изменился после открытия: на его место поместили другой файл. Откройте его снова, чтобы продолжить воспроизведение и экспорт.</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Leta upp %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Mediefilen har ändrats</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Öppna igen</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Projektfilen har ändrats</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 har sparats av ett annat fönster eller program sedan den öppnades här. Att skriva över den ersätter det som sparades där.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Skriv över</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 är inte projektets mediefil: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 är en undertextfil, inte en video- eller ljudfil: den kan inte öppnas som media.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 har ändrats sedan den öppnades: en annan fil har lagts i dess ställe. Öppna den igen för att fortsätta spela upp och exportera den.</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>ค้นหา %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>ไฟล์สื่อมีการเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>เปิดอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>ไฟล์โปรเจกต์มีการเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 ถูกบันทึกโดยหน้าต่างหรือโปรแกรมอื่นหลังจากเปิดที่นี่ การเขียนทับจะแทนที่สิ่งที่บันทึกไว้ที่นั่น</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>เขียนทับ</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 ไม่ใช่ไฟล์สื่อของโปรเจกต์: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 เป็นไฟล์คำบรรยาย ไม่ใช่ไฟล์วิดีโอหรือเสียง: ไม่สามารถเปิดเป็นสื่อได้</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 เปลี่ยนไปหลังจากเปิด: มีไฟล์อื่นมาแทนที่ เปิดอีกครั้งเพื่อเล่นและส่งออกต่อ</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>%1 dosyasının yerini göster</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Medya dosyası değişti</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Yeniden aç</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Proje dosyası değişti</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1, burada açıldıktan sonra başka bir pencere veya program tarafından kaydedildi. Üzerine yazmak orada kaydedileni değiştirir.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Üzerine yaz</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 projenin medya dosyası değil: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 bir altyazı dosyası, video veya ses dosyası değil: medya olarak açılamaz.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 açıldığından beri değişti: yerine başka bir dosya kondu. Oynatmaya ve dışa aktarmaya devam etmek için yeniden açın.</translation>
     </message>
 </context>
 <context>

@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Вказати %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Медіафайл змінився</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Відкрити знову</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Файл проєкту змінився</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 було збережено іншим вікном або програмою після того, як його відкрили тут. Перезапис замінить те, що там збережено.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписати</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 не є медіафайлом проєкту: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 — файл субтитрів, а не відео чи аудіо: його не можна відкрити як медіа.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 змінився після відкриття: на його місце поставили інший файл. Відкрийте його знову, щоб далі відтворювати й експортувати.</translation>
     </message>
 </context>
 <context>

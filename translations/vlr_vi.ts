@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>Tìm vị trí %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>Tệp phương tiện đã thay đổi</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>Mở lại</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>Tệp dự án đã thay đổi</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 đã được một cửa sổ hoặc chương trình khác lưu kể từ khi mở ở đây. Ghi đè sẽ thay thế nội dung đã lưu ở đó.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Ghi đè</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 không phải là tệp phương tiện của dự án: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 là tệp phụ đề, không phải tệp video hay âm thanh: không thể mở dưới dạng phương tiện.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 đã thay đổi kể từ khi mở: một tệp khác đã được đặt vào chỗ của nó. Hãy mở lại để tiếp tục phát và xuất.</translation>
     </message>
 </context>
 <context>

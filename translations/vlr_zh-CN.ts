@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>查找 %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>媒体文件已更改</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>重新打开</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>项目文件已更改</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 在此处打开后已被另一个窗口或程序保存。覆盖将替换在那里保存的内容。</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 不是项目的媒体文件：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 是字幕文件，不是视频或音频文件：无法作为媒体打开。</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 在打开后已更改：另一个文件被放到了它的位置。请重新打开它以继续播放和导出。</translation>
     </message>
 </context>
 <context>

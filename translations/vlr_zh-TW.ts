@@ -426,6 +426,26 @@
         <source>Locate %1</source>
         <translation>尋找 %1</translation>
     </message>
+    <message>
+        <source>The media file has changed</source>
+        <translation>媒體檔案已變更</translation>
+    </message>
+    <message>
+        <source>Open again</source>
+        <translation>重新開啟</translation>
+    </message>
+    <message>
+        <source>The project file has changed</source>
+        <translation>專案檔案已變更</translation>
+    </message>
+    <message>
+        <source>%1 was saved by another window or program since it was opened here. Overwriting it replaces what was saved there.</source>
+        <translation>%1 在此處開啟後已被另一個視窗或程式儲存。覆寫將取代在那裡儲存的內容。</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆寫</translation>
+    </message>
 </context>
 <context>
     <name>BlackFrameArea</name>
@@ -1385,6 +1405,14 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 is not the project&apos;s media file: %2.</source>
         <translation>%1 不是專案的媒體檔案：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is a subtitle file, not a video or audio file: it cannot be opened as media.</source>
+        <translation>%1 是字幕檔案，不是影片或音訊檔案：無法作為媒體開啟。</translation>
+    </message>
+    <message>
+        <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
+        <translation>%1 在開啟後已變更：另一個檔案被放到了它的位置。請重新開啟它以繼續播放和匯出。</translation>
     </message>
 </context>
 <context>

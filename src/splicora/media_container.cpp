@@ -4,6 +4,8 @@
 #include "splicora/huge_pages.h"
 #include "splicora/logging.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -650,6 +652,7 @@ struct MediaContainer::Index {
     FormatContextPtr av_container;
     AVStream* video_stream = nullptr;
     std::string path;
+    std::optional<FileFingerprint> fingerprint;
     std::vector<std::int64_t> video_frame_times_pts;
     std::vector<double> video_frame_seconds;
     std::vector<int> video_gop_indices;
@@ -692,6 +695,7 @@ MediaContainer::MediaContainer(Index&& x)
       subtitle_tracks(std::move(x.subtitle_tracks)),
       duration(std::move(x.duration)),
       start_time(std::move(x.start_time)),
+      opened_fingerprint(x.fingerprint),
       frame_nal_types_(std::move(x.frame_nal_types)),
       video_dts_offsets_(std::move(x.video_dts_offsets)),
       video_wide_dts_(std::move(x.video_wide_dts)),
@@ -707,6 +711,12 @@ MediaContainer::ReleaseFreedMemory::~ReleaseFreedMemory() {
 }
 
 MediaContainer::~MediaContainer() = default;
+
+bool MediaContainer::source_changed() const {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;  // gone: not a change
+    return fingerprint_file(path) != opened_fingerprint;
+}
 
 void MediaContainer::close() {
     if (closed_) return;
@@ -729,6 +739,8 @@ MediaContainer::Index MediaContainer::index_file(const std::string& path, MediaC
     require_regular_file(path);
     Index x;
     x.path = path;
+    // Taken before the file is read, so that a change while it is indexed shows too.
+    x.fingerprint = fingerprint_file(path);
     x.av_container = open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}});
     AVFormatContext* ctx = x.av_container.get();
     // Metadata text is read as UTF-8 with undecodable bytes dropped, so bad tags never fail.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "splicora/ffmpeg_raii.h"
+#include "splicora/file_fingerprint.h"
 #include "splicora/fraction.h"
 #include "splicora/nal_tools.h"
 #include "splicora/packet_store.h"
@@ -265,6 +266,12 @@ public:
     const std::vector<PacketStore> subtitle_tracks;
     const Fraction duration;    // seconds (a length)
     const Fraction start_time;  // seconds
+
+    // The file as it was when it was opened (none when it could not be read for that).
+    const std::optional<FileFingerprint> opened_fingerprint;
+    // Whether the file at `path` is no longer the one that was opened: replaced, rewritten, grown or
+    // shortened. A file that is gone altogether is not "changed" (the caller says it is gone).
+    bool source_changed() const;
 
 private:
     struct Index;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,16 +42,20 @@ struct Installation {
         vlr::test::write_text(settings_file(), values.dump(2));
     }
     nlohmann::json stored() const { return nlohmann::json::parse(vlr::test::read_text(settings_file())); }
-    vlr::test::ProcessResult run(const std::string& platform = "offscreen") const {
-        const Env env = {{"QT_QPA_PLATFORM", platform},
-                         {"XDG_DATA_HOME", (root / "data").string()},
-                         {"XDG_RUNTIME_DIR", (root / "runtime").string()},
-                         {"VLR_API_URL", "http://127.0.0.1:9"},
-                         {"LOGLEVEL", "ERROR"},
-                         {"VLR_AUDIO_DISABLE", "1"}};
+    vlr::test::ProcessResult run(const std::string& platform = "offscreen", const Env& extra = {},
+                                 const std::vector<std::string>& wrapper = {}) const {
+        Env env = {{"QT_QPA_PLATFORM", platform},
+                   {"XDG_DATA_HOME", (root / "data").string()},
+                   {"XDG_RUNTIME_DIR", (root / "runtime").string()},
+                   {"VLR_API_URL", "http://127.0.0.1:9"},
+                   {"LOGLEVEL", "ERROR"},
+                   {"VLR_AUDIO_DISABLE", "1"}};
+        for (const auto& [name, value] : extra) env[name] = value;
         if (platform == "xcb")
             return vlr::test::run_process({"xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", exe.string()}, env, root);
-        return vlr::test::run_process({exe.string()}, env, root);
+        std::vector<std::string> argv = wrapper;
+        argv.push_back(exe.string());
+        return vlr::test::run_process(argv, env, root);
     }
 
     fs::path root;
@@ -191,6 +196,99 @@ TEST(Shell, TheWindowGeometryIsSavedAtQuitAndRestoredAtStart) {
     r = app.run("xcb");
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(scene_lines(r.err), std::vector<std::string>{"windowed 1000x700"}) << r.err;
+}
+
+// A scene that prints the start-up notice it is shown, or that it was shown none.
+constexpr char NOTICE_SCENE[] = R"(import QtQuick
+import QtQuick.Window
+Window {
+    id: root
+    PROPERTIES
+    function showStartupNotice(heading, message) {
+        console.log("notice " + heading);
+        for (const line of message.split("\n"))
+            console.log(line);
+        Qt.quit();
+    }
+    // Only a scene that was shown no notice at all ends here: the notice is posted before the event
+    // loop starts, so it comes in the loop's first pass, before any timer can run out.
+    Timer { interval: 1000; running: true; onTriggered: { console.log("no notice"); Qt.quit() } }
+}
+)";
+
+std::string notice_scene() {
+    std::string scene = NOTICE_SCENE;
+    scene.replace(scene.find("PROPERTIES"), std::string("PROPERTIES").size(), ROOT_SCENE_PROPERTIES);
+    return scene;
+}
+
+// A home where nothing can be created: the program starts and says what it keeps where instead.
+TEST(Shell, AHomeWhereNoFolderCanBeMadeStartsAndSaysWhereFilesAreKept) {
+    const Installation app("shell_blocked_home");
+    app.scene(notice_scene());
+    fs::remove_all(app.root / "data");
+    vlr::test::write_text(app.root / "data", "a file where the data folder should be");
+    fs::create_directories(app.root / "tmp");
+    const auto r = app.run("offscreen", {{"TMPDIR", (app.root / "tmp").string()}});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const fs::path kept = app.root / "tmp" / ("vellaro-" + std::to_string(::geteuid()));
+    EXPECT_EQ(scene_lines(r.err),
+              (std::vector<std::string>{"notice Some files cannot be saved",
+                                        (app.root / "data" / "vellaro").string() +
+                                            " cannot be created (Not a directory): settings, speech models and logs "
+                                            "are kept in " +
+                                            kept.string() + " instead, which the system may empty."}))
+        << r.err;
+    EXPECT_TRUE(fs::is_directory(kept / "models"));
+}
+
+// A settings file that cannot be read is replaced by the defaults, and the window says so once, with
+// where the old file is kept.
+TEST(Shell, ASettingsFileThatCannotBeReadIsResetWithAWord) {
+    const Installation app("shell_settings_reset");
+    app.scene(notice_scene());
+    fs::create_directories(app.settings_file().parent_path());
+    vlr::test::write_text(app.settings_file(), "{\"language\": \"de\",");
+    auto r = app.run();
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::string file = app.settings_file().string();
+    EXPECT_EQ(scene_lines(r.err),
+              (std::vector<std::string>{"notice The settings were reset",
+                                        "The settings file " + file +
+                                            " could not be read, so the settings were reset to their defaults. The old "
+                                            "file is kept as " +
+                                            file + ".bad."}))
+        << r.err;
+    EXPECT_EQ(vlr::test::read_text(file + ".bad"), "{\"language\": \"de\",");
+    // Once: the next start finds settings it can read.
+    r = app.run();
+    EXPECT_EQ(scene_lines(r.err), std::vector<std::string>{"no notice"}) << r.err;
+}
+
+// A read-only home (a read-only memory file system over the data folder, where the system allows
+// one): the program starts, keeps the settings file as it was and says what cannot be saved.
+TEST(Shell, AReadOnlyHomeStartsAndSaysWhatCannotBeSaved) {
+    if (std::system("unshare -m --propagation private true 2>/dev/null") != 0) GTEST_SKIP() << "no private mount";
+    const Installation app("shell_readonly_home");
+    app.scene(notice_scene());
+    const std::string data = (app.root / "data").string();
+    const std::string settings = R"({"language": "de", "check_updates_on_startup": false})";
+    const std::string script =
+        "mount -t tmpfs -o size=1m tmpfs \"$1\" && mkdir \"$1/vellaro\" && printf '%s' \"$2\" > "
+        "\"$1/vellaro/settings.conf\" && mount -o remount,ro \"$1\" && exec \"$3\"";
+    // The program's own path comes last: the wrapper runs it.
+    const auto r = app.run("offscreen", {},
+                           {"unshare", "-m", "--propagation", "private", "sh", "-c", script, "sh", data, settings});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::string dir = data + "/vellaro";
+    EXPECT_EQ(
+        scene_lines(r.err),
+        (std::vector<std::string>{"notice Some files cannot be saved",
+                                  "Settings cannot be saved in " + dir + " (Read-only file system).",
+                                  "Speech models cannot be downloaded into " + dir + "/models (Read-only file system).",
+                                  "Shortcut sets cannot be saved in " + dir + "/keysets (Read-only file system).",
+                                  "The diagnostic log cannot be written in " + dir + "/logs (Read-only file system)."}))
+        << r.err;
 }
 
 }  // namespace

@@ -118,7 +118,11 @@ public:
 
     // StartupWorkspace: what start-up hands to the children.
     void openMedia(const QString& path) override { media_session_->openMedia(QVariant(path)); }
-    void loadProjectFrom(const QString& path) override { project_io_controller_->load_from(QVariant(path)); }
+    // A project that cannot be loaded says why in the window, as a file that cannot be opened does.
+    void loadProjectFrom(const QString& path) override {
+        if (!project_io_controller_->load_from(QVariant(path)))
+            media_session_->show_open_failure(project_io_controller_->project_save_error());
+    }
     void setSelectionRange(double start, double end) override {
         cut_workspace_controller_->setSelectionRange(start, end);
     }

@@ -1,5 +1,6 @@
 #include "vlr/controllers/main_controller.h"
 
+#include "splicora/logging.h"
 #include "vlr/controllers/app_workspace_controller.h"
 #include "vlr/controllers/language_controller.h"
 #include "vlr/controllers/qml_types.h"
@@ -33,6 +34,9 @@
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vlr::controllers {
 namespace {
@@ -47,6 +51,11 @@ constexpr char CURRENT_PAGE_INDEX[] = "currentPageIndex";
 constexpr char PAGE_KEY[] = "key";
 constexpr char TIME_RANGE_SIGNAL[] = "time_range_selected(QVariant)";
 constexpr char TIME_RANGE_SLOT[] = "on_transcription_time_range_selected(QVariant)";
+const splicora::logging::Logger log("vlr.controllers.main_controller");
+
+constexpr char STARTUP_NOTICE_FUNCTION[] = "showStartupNotice";
+constexpr char STORAGE_NOTICE_HEADING[] = "Some files cannot be saved";
+constexpr char SETTINGS_RESET_HEADING[] = "The settings were reset";
 
 // A number, or a text that reads as one, in seconds.
 std::optional<double> seconds_from(const QVariant& value) {
@@ -135,6 +144,16 @@ MainController::MainController(QGuiApplication* app, Options options)
         own_settings_ = std::make_unique<models::SettingsModel>();
         settings_ = own_settings_.get();
     }
+    if (!options.settings) {
+        // The program's own folders (a read-only home, a full or foreign disk): it starts anyway,
+        // and says what it cannot keep.
+        QStringList problems;
+        for (const std::string& problem : paths::storage_problems()) problems << QString::fromStdString(problem);
+        if (!problems.isEmpty())
+            startup_notices_.emplace_back(QLatin1String(STORAGE_NOTICE_HEADING), problems.join(QLatin1Char('\n')));
+    }
+    if (const std::string reset = settings_->take_reset_notice(); !reset.empty())
+        startup_notices_.emplace_back(QLatin1String(SETTINGS_RESET_HEADING), QString::fromStdString(reset));
     telemetry_ = std::make_unique<models::TelemetryService>(settings_);
     feedback_ = std::make_unique<models::FeedbackService>();
 
@@ -224,6 +243,7 @@ int MainController::exec() {
 
 void MainController::show() {
     apply_window_geometry();
+    if (!startup_notices_.empty()) QTimer::singleShot(0, this, [this] { show_startup_notices(); });
     if (initial_file_) {
         const QString path = *initial_file_;
         initial_file_.reset();
@@ -235,6 +255,20 @@ void MainController::shutdown() {
     try {
         ensure_shutdown(false);
     } catch (...) {}
+}
+
+void MainController::show_startup_notices() {
+    const auto notices = std::exchange(startup_notices_, {});
+    if (notices.empty()) return;
+    // One dialog says everything: the first heading, each message in a paragraph of its own.
+    QStringList messages;
+    for (const auto& [heading, message] : notices) {
+        log.warning("%s: %s", heading.toStdString().c_str(), message.toStdString().c_str());
+        messages << message;
+    }
+    if (root_ && root_->metaObject()->indexOfMethod("showStartupNotice(QVariant,QVariant)") >= 0)
+        QMetaObject::invokeMethod(root_.get(), STARTUP_NOTICE_FUNCTION, Q_ARG(QVariant, notices.front().first),
+                                  Q_ARG(QVariant, messages.join(QStringLiteral("\n\n"))));
 }
 
 void MainController::load_initial_file(const QString& path) {

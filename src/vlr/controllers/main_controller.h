@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "vlr/controllers/startup_workspace.h"
 
@@ -108,6 +109,9 @@ public:
     const QString& qml_path() const { return qml_path_; }
     // The start-up file still waiting for show().
     const std::optional<QString>& initial_file() const { return initial_file_; }
+    // What the window is told once it is shown, as (heading, message): what cannot be saved where,
+    // settings that were reset. Handed to the scene's showStartupNotice(heading, message).
+    const std::vector<std::pair<QString, QString>>& startup_notices() const { return startup_notices_; }
 
     // ---- for tools that drive the application ----------------------------------------------
     // The root's "tabModel" as one map per page (empty when it is no list); throws
@@ -143,6 +147,7 @@ private:
     class WorkspaceExitGuard;
 
     void load_initial_file(const QString& path);
+    void show_startup_notices();
     void apply_window_geometry();
     // Stores the root window's state and size in the settings, without a change signal; throws
     // without a root window.
@@ -168,6 +173,7 @@ private:
     std::unique_ptr<WorkspaceExitGuard> workspace_exit_guard_;
     std::unique_ptr<QQmlComponent> component_;
     std::unique_ptr<QObject> root_;
+    std::vector<std::pair<QString, QString>> startup_notices_;
     // The root after the shutdown handed it to deferred deletion.
     QPointer<QObject> released_root_;
     // The root window's state the last time it was visible.

@@ -30,6 +30,7 @@ extern "C" {
 #include "vlr/controllers/transcription_controller.h"
 #include "vlr/controllers/transport_controller.h"
 #include "vlr/core/workers.h"
+#include "vlr/media/media_probe.h"
 #include "vlr/media/mp4_recovery/mp4_recovery.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_manager.h"
@@ -123,6 +124,7 @@ QString error_text_or_default(const QVariant& error, const QString& path = {}) {
         const QString name = file.fileName();
         if (file.isFile() && file.size() == 0) return translated(MEDIA_FILE_EMPTY).arg(name);
         if (text.contains(QLatin1String(NOT_MEDIA_DEMUXER_TEXT))) return translated(MEDIA_FILE_NOT_MEDIA).arg(name);
+        if (text.contains(QLatin1String(SUBTITLE_FILE_REFUSAL))) return translated(MEDIA_FILE_SUBTITLES).arg(name);
     }
     return text.isEmpty() ? translated(FAILED_TO_OPEN_MEDIA) : text;
 }
@@ -491,6 +493,8 @@ std::shared_ptr<models::TaskHandle> MediaSessionController::submit_open(const QS
 
 QVariant MediaSessionController::create_media_container(const QString& media_path,
                                                         const splicora::IndexHelpers& helpers) {
+    // Its demuxer would read all of it into memory before it found no video or audio in it.
+    if (!media::text_subtitle_format(media_path.toStdString()).empty()) throw std::runtime_error(SUBTITLE_FILE_REFUSAL);
     auto container = std::make_shared<splicora::MediaContainer>(media_path.toStdString(), helpers);
     return QVariant(QVariantList{QVariant::fromValue(std::move(container)), media_path});
 }
@@ -613,7 +617,8 @@ bool MediaSessionController::openMedia(const QVariant& source) {
     start_loading();
     pending_timeline_state_.reset();
     pending_media_path_ = *path;
-    start_first_picture(*path);
+    // The first picture of a subtitle file would read all of it: its open fails without one.
+    if (media::text_subtitle_format(path->toStdString()).empty()) start_first_picture(*path);
     pending_media_load_handle_ = submit_open(
         *path, models::TaskPriority::HIGH, &MediaSessionController::media_load_generation_,
         &MediaSessionController::on_media_container_created, &MediaSessionController::on_media_container_error);
@@ -1017,6 +1022,7 @@ void MediaSessionController::on_watched_file_changed(const QString& path) {
     if (QFileInfo::exists(path)) {
         // Replaced by a new file of the same name (a save through a temporary file): watch that one.
         if (!file_watcher_->files().contains(path)) file_watcher_->addPath(path);
+        checkSourcesChanged();
         return;
     }
     bool listed = false;
@@ -1032,6 +1038,25 @@ void MediaSessionController::on_watched_file_changed(const QString& path) {
     media_error_ = message;
     emit mediaErrorChanged();
     emit media_file_missing(path, message);
+}
+
+bool MediaSessionController::checkSourcesChanged() {
+    bool any = false;
+    for (const auto& entry : parts_.project_model->join_model()->entries()) {
+        if (!entry || !entry->media_container || !entry->media_container->source_changed()) continue;
+        any = true;
+        const std::shared_ptr<const splicora::MediaContainer> container = entry->media_container;
+        const bool told = std::any_of(changed_told_.begin(), changed_told_.end(),
+                                      [&](const auto& weak) { return weak.lock() == container; });
+        if (told) continue;
+        std::erase_if(changed_told_, [](const auto& weak) { return weak.expired(); });
+        changed_told_.push_back(container);
+        const QString path = QString::fromStdString(entry->path);
+        parts_.transport->pause();
+        log.warning("%s", QString::fromLatin1(MEDIA_FILE_CHANGED).arg(path).toStdString().c_str());
+        emit media_file_changed(path, translated(MEDIA_FILE_CHANGED).arg(path));
+    }
+    return any;
 }
 
 bool MediaSessionController::removeMedia(int index) {

@@ -96,12 +96,22 @@ inline constexpr char MEDIA_FILE_EMPTY[] =
     QT_TRANSLATE_NOOP("MediaSessionController", "%1 is empty: it holds no video or audio.");
 inline constexpr char MEDIA_FILE_NOT_MEDIA[] =
     QT_TRANSLATE_NOOP("MediaSessionController", "%1 is not a video or audio file, or it is damaged.");
+// A text subtitle file opened as media (%1: its name), refused before it is read.
+inline constexpr char MEDIA_FILE_SUBTITLES[] = QT_TRANSLATE_NOOP(
+    "MediaSessionController", "%1 is a subtitle file, not a video or audio file: it cannot be opened as media.");
+// What the open of such a file fails with, before the text above takes its place.
+inline constexpr char SUBTITLE_FILE_REFUSAL[] = "A text subtitle file is no media";
 // The demuxer's text for a file it finds no format in.
 inline constexpr char NOT_MEDIA_DEMUXER_TEXT[] = "Invalid data found when processing input";
 // A file of the join list that was moved or deleted while open (%1: its path).
 inline constexpr char MEDIA_FILE_GONE[] =
     QT_TRANSLATE_NOOP("MediaSessionController",
                       "%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.");
+// A file of the join list that another file took the place of while it was open (%1: its path).
+inline constexpr char MEDIA_FILE_CHANGED[] =
+    QT_TRANSLATE_NOOP("MediaSessionController",
+                      "%1 has changed since it was opened: another file was put in its place. Open it again to go "
+                      "on playing and exporting it.");
 // Why a file cannot be added to the join list, translated in the context of the join refusals
 // (models::JOIN_TRANSLATION_CONTEXT): a file that no join can take (%1: its name), and a file whose
 // streams could not be compared (%1: why).
@@ -194,6 +204,10 @@ public:
     // as QVariant, path text].
     static QVariant create_media_container(const QString& media_path, const splicora::IndexHelpers& helpers);
 
+    // Says why a file given to open (the start-up file) could not be opened, as a failed open of
+    // media says it: the media error, and the error status when no media is open.
+    void show_open_failure(const QString& message) { apply_media_error(message); }
+
     // Tests: the opens started from now on read their index only once `release` is ready (an
     // invalid future: at once).
     void set_index_hold(std::shared_future<void> release) { index_hold_ = std::move(release); }
@@ -210,6 +224,10 @@ public slots:
     void clearMedia();
     bool setHeroFile(int index);
     int joinFileCount();
+    // Whether a file of the join list is no longer the one that was opened (replaced, rewritten);
+    // each such file is told once, with media_file_changed. Asked when the file's folder changes and
+    // when reading it fails.
+    bool checkSourcesChanged();
     // Opens the project whose media file was not found again, with `replacement` in the place of
     // the missing file: once the project's record of that file (its duration and streams) matches,
     // the project opens with the new path and counts as changed. True when the open started again.
@@ -223,6 +241,7 @@ signals:
     void corrupt_mp4_detected(const QString& path);
     void join_add_failed(const QString& message);
     void media_file_missing(const QString& path, const QString& message);
+    void media_file_changed(const QString& path, const QString& message);
     // A project's media file (`path`, as the project names it) is not where the project says, or
     // the file given in its place is another recording (`reason` says how; empty: not found).
     void project_media_missing(const QString& path, const QString& reason);
@@ -304,6 +323,8 @@ private:
     // replacing it; set around those edits so attach() keeps cuts, undo and transcript.
     bool editing_join_list_ = false;
     QFileSystemWatcher* file_watcher_ = nullptr;
+    // The opened files already told as changed.
+    std::vector<std::weak_ptr<const splicora::MediaContainer>> changed_told_;
     QString media_status_ = QStringLiteral("idle");
     QString media_error_;
     QString media_name_;

@@ -254,6 +254,7 @@ void ProjectIOController::set_project_path(std::optional<fs::path> path) {
 void ProjectIOController::clear_project_path() {
     ++project_generation_;
     pending_project_path_.reset();
+    disk_state_.reset();
     if (project_path_) {
         set_project_path(std::nullopt);
     }
@@ -265,6 +266,7 @@ void ProjectIOController::media_load_succeeded() {
         return;
     }
     const fs::path path = *std::exchange(pending_project_path_, std::nullopt);
+    disk_state_ = std::exchange(pending_disk_state_, std::nullopt);
     ++project_generation_;
     if (!same_path(project_path_, path)) {
         set_project_path(path);
@@ -378,6 +380,14 @@ std::shared_ptr<ProjectIOController::SaveJob> ProjectIOController::collect_proje
 
 bool ProjectIOController::save() {
     if (project_path_) {
+        // Another window or program saved the file since: its work is not overwritten unasked. (A
+        // save of ours still to be written changes the file itself.)
+        if (!save_pending() && project_file_changed_on_disk()) {
+            log.warning("%s changed on disk since it was loaded or saved here; nothing written",
+                        path_text(*project_path_).c_str());
+            emit project_changed_on_disk(QString::fromStdString(path_text(*project_path_)));
+            return false;
+        }
         return save_project_to_path(*project_path_);
     }
     const auto& media = project_model_->media_path();
@@ -386,6 +396,19 @@ bool ProjectIOController::save() {
         return false;
     }
     return save_project_to_path(fs::path(suggested_project_file_name().toStdString()));
+}
+
+bool ProjectIOController::save_overwriting() {
+    if (!project_path_) return save();
+    return save_project_to_path(*project_path_);
+}
+
+bool ProjectIOController::project_file_changed_on_disk() const {
+    if (!project_path_ || !disk_state_) return false;
+    std::error_code ec;
+    // A file that is gone is written anew: nobody's work is in the way.
+    if (!fs::exists(*project_path_, ec)) return false;
+    return splicora::fingerprint_file(project_path_->string()) != disk_state_;
 }
 
 bool ProjectIOController::save_to(const QVariant& destination) {
@@ -449,6 +472,7 @@ void ProjectIOController::complete_save(const std::shared_ptr<SaveJob>& job) {
         if (job->project_generation == project_generation_ && !same_path(project_path_, written)) {
             set_project_path(written);
         }
+        if (same_path(project_path_, written)) disk_state_ = splicora::fingerprint_file(written.string());
         if (job->project_generation == project_generation_ && job->edit_generation == edit_generation_) {
             clear_dirty();
         }
@@ -551,6 +575,8 @@ bool ProjectIOController::load_from(const QVariant& source) {
     QString failure;
     const auto watch = connect(&project_serializer_, &models::ProjectSerializer::load_failed, this,
                                [&failure](const QString& message) { failure = message; });
+    // Taken before the file is read, so that a change made while it is read shows at the next save.
+    const auto read_state = splicora::fingerprint_file(path->string());
     const auto data = project_serializer_.load_project(path->string());
     disconnect(watch);
     if (!data || data->empty()) {
@@ -559,6 +585,7 @@ bool ProjectIOController::load_from(const QVariant& source) {
     }
     std::vector<std::string> invalid_keys;
     invalid_value_keys_.clear();
+    pending_disk_state_ = read_state;
     if (!apply_loaded_project(*path, *data, invalid_keys)) {
         set_project_save_error(QString::fromLatin1(APPLY_FAILED_PREFIX) + text);
         return false;
@@ -598,6 +625,7 @@ bool ProjectIOController::apply_loaded_project(const fs::path& project_path, con
         return true;
     }
     pending_project_path_.reset();
+    disk_state_ = std::exchange(pending_disk_state_, std::nullopt);
     ++project_generation_;
     project_model_->reset();
     clear_dirty();

@@ -48,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "splicora/file_fingerprint.h"
 #include "vlr/core/json_io.h"
 #include "vlr/models/project/project_serializer.h"
 
@@ -169,6 +170,9 @@ public slots:
     // without either. With a task manager true means the write was started (its outcome follows as
     // project_saved or project_save_failed); without one, that the file was written.
     bool save();
+    // save(), but over a project file that changed on disk since it was loaded or last saved here
+    // (the user chose to overwrite what another window or program wrote there).
+    bool save_overwriting();
     // `destination`: a URL or a path text; ".vlrproj" is appended when the name has no extension.
     // The result as for save().
     bool save_to(const QVariant& destination);
@@ -185,6 +189,10 @@ signals:
     void project_dirty_changed();
     void project_saved(const QString& file_path);
     void project_save_failed(const QString& error);
+    // save() wrote nothing: the project file was changed on disk since it was loaded or last saved
+    // here (another window or program saved it). The scene asks whether to overwrite it
+    // (save_overwriting), save under another name, or leave it.
+    void project_changed_on_disk(const QString& file_path);
     void timeline_state_loaded(const vlr::Json& timeline_state);
     void media_load_requested(const QString& media_path, const vlr::Json& deferred_state);
 
@@ -195,6 +203,8 @@ private:
     // placeholders and filled in by the job, from frozen copies, where it writes.
     std::shared_ptr<SaveJob> collect_project_state(const std::filesystem::path& path);
     bool save_project_to_path(const std::filesystem::path& path);
+    // Whether the project file is no longer as it was loaded or last written here.
+    bool project_file_changed_on_disk() const;
     void start_save(const std::shared_ptr<SaveJob>& job);
     // Writes the job here unless a worker has taken it (then waits for it), and reports it once.
     void complete_save(const std::shared_ptr<SaveJob>& job);
@@ -216,6 +226,9 @@ private:
     std::optional<std::filesystem::path> project_path_;
     // The loaded project whose media the workspace is opening.
     std::optional<std::filesystem::path> pending_project_path_;
+    // The project file as it was read or last written here, and as the pending project was read.
+    std::optional<splicora::FileFingerprint> disk_state_;
+    std::optional<splicora::FileFingerprint> pending_disk_state_;
     // Keys of the last load's values that were left out, in the order reported.
     std::vector<std::string> invalid_value_keys_;
     QString project_save_error_;

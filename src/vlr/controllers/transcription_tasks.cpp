@@ -54,9 +54,23 @@ const splicora::logging::Logger& transcription_log() {
 std::set<int> track_key(const std::vector<int>& indices) { return {indices.begin(), indices.end()}; }
 
 TranscriptionControllerOptions complete_transcription_options(TranscriptionControllerOptions options) {
-    const std::filesystem::path models_root_path =
-        options.models_root.empty() ? paths::get_models_dir() : std::filesystem::path(options.models_root);
-    std::filesystem::create_directories(models_root_path);
+    std::filesystem::path models_root_path = options.models_root;
+    if (models_root_path.empty()) {
+        try {
+            models_root_path = paths::get_app_data_dir() / paths::MODELS_DIR_NAME;
+        } catch (const std::exception& e) {
+            // Nothing can be kept: the start-up notice says so, and a download names the folder.
+            transcription_log().warning("No folder for speech models: %s", e.what());
+            models_root_path = paths::preferred_app_data_dir() / paths::MODELS_DIR_NAME;
+        }
+    }
+    // A folder that cannot be created (a read-only home) must not stop the program: models are
+    // looked for there, and a download into it fails with its reason.
+    std::error_code ec;
+    std::filesystem::create_directories(models_root_path, ec);
+    if (ec)
+        transcription_log().warning("Cannot create the speech models folder %s: %s", models_root_path.string().c_str(),
+                                    ec.message().c_str());
     options.models_root = models_root_path.string();
     if (!options.transcription_model)
         options.transcription_model = std::make_shared<models::TranscriptionModel>(models_root_path.string());

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -76,18 +78,56 @@ fs::path private_temp_dir() {
     return dir;
 }
 
+fs::path preferred_app_data_dir_for(const QString& location) {
+    if (location.isEmpty()) return dot_folder();
+    fs::path dir = without_trailing_separators(to_path(location));
+    if (dir.filename() != APP_NAME) dir /= APP_NAME;
+    return dir;
+}
+
 fs::path app_data_dir_for(const QString& location) {
-    fs::path dir;
-    if (!location.isEmpty()) {
-        dir = without_trailing_separators(to_path(location));
-        if (dir.filename() != APP_NAME) dir /= APP_NAME;
-    } else {
-        dir = dot_folder();
-    }
+    const fs::path dir = preferred_app_data_dir_for(location);
     std::error_code error;
     fs::create_directories(dir, error);
     if (error) return private_temp_dir();
     return dir;
+}
+
+std::vector<std::string> storage_problems_for(const QString& location) {
+    std::vector<std::string> problems;
+    const auto reason = [](const std::error_code& error) { return error.message(); };
+    const fs::path wanted = preferred_app_data_dir_for(location);
+    fs::path dir;
+    try {
+        dir = app_data_dir_for(location);
+    } catch (const fs::filesystem_error& e) {
+        problems.push_back("Nothing can be saved: " + wanted.string() + " cannot be created, nor a private folder in " +
+                           to_path(QDir::tempPath()).string() + " (" + reason(e.code()) + ").");
+        return problems;
+    }
+    if (dir != wanted) {
+        std::error_code error;
+        fs::create_directories(wanted, error);
+        problems.push_back(wanted.string() + " cannot be created (" + reason(error) +
+                           "): settings, speech models and logs are kept in " + dir.string() +
+                           " instead, which the system may empty.");
+    }
+    if (::access(dir.c_str(), W_OK) != 0)
+        problems.push_back("Settings cannot be saved in " + dir.string() + " (" +
+                           reason(std::error_code(errno, std::generic_category())) + ").");
+    const std::pair<const char*, const char*> folders[] = {
+        {MODELS_DIR_NAME, "Speech models cannot be downloaded into "},
+        {KEYSETS_DIR_NAME, "Shortcut sets cannot be saved in "},
+        {LOGS_DIR_NAME, "The diagnostic log cannot be written in "},
+    };
+    for (const auto& [name, what] : folders) {
+        const fs::path folder = dir / name;
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (!error && ::access(folder.c_str(), W_OK) != 0) error = std::error_code(errno, std::generic_category());
+        if (error) problems.push_back(what + folder.string() + " (" + reason(error) + ").");
+    }
+    return problems;
 }
 
 fs::path legacy_whisper_models_dir_for(const QString& location) {
@@ -112,11 +152,15 @@ fs::path get_translations_dir() { return get_resource_dir() / TRANSLATIONS_DIR_N
 
 fs::path get_app_data_dir() { return detail::app_data_dir_for(platform_location()); }
 
+fs::path preferred_app_data_dir() { return detail::preferred_app_data_dir_for(platform_location()); }
+
 fs::path get_settings_path() { return get_app_data_dir() / SETTINGS_FILE_NAME; }
 
 fs::path get_models_dir() { return created(get_app_data_dir() / MODELS_DIR_NAME); }
 
 fs::path get_keysets_dir() { return created(get_app_data_dir() / KEYSETS_DIR_NAME); }
+
+std::vector<std::string> storage_problems() { return detail::storage_problems_for(platform_location()); }
 
 fs::path get_logs_dir() { return created(get_app_data_dir() / LOGS_DIR_NAME); }
 

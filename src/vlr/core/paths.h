@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 class QString;
 
@@ -36,6 +38,9 @@ std::filesystem::path get_translations_dir();
 // when that fails too.
 std::filesystem::path get_app_data_dir();
 
+// The folder get_app_data_dir() would be without its fall-back; never created, never throws.
+std::filesystem::path preferred_app_data_dir();
+
 // get_app_data_dir() / "settings.conf". Only the directory is created, never the file.
 std::filesystem::path get_settings_path();
 
@@ -50,10 +55,19 @@ std::filesystem::path get_logs_dir();
 // Never created; the caller checks whether it exists.
 std::filesystem::path get_legacy_whisper_models_dir();
 
+// What the program cannot save, and where, said in one plain sentence each: a per-user folder that
+// cannot be created (and the temporary folder used instead), a settings folder that cannot be
+// written, and the models, keysets and logs folders that cannot be created. Empty when all is well.
+// Creates the folders, as the accessors above do; never throws.
+std::vector<std::string> storage_problems();
+
 namespace detail {
 // get_app_data_dir() and get_legacy_whisper_models_dir() for a given per-user location text
 // (empty: the platform gave none).
 std::filesystem::path app_data_dir_for(const QString& location);
+std::filesystem::path preferred_app_data_dir_for(const QString& location);
+// storage_problems() for a given per-user location text.
+std::vector<std::string> storage_problems_for(const QString& location);
 std::filesystem::path legacy_whisper_models_dir_for(const QString& location);
 // The private per-user folder in the system temporary directory, created when missing.
 std::filesystem::path private_temp_dir();

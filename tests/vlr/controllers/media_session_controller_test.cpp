@@ -96,12 +96,23 @@ TEST(MediaSession, AFailedOpenLeavesTheOpenMediaAsItWasAndSaysWhy) {
     test::write_text(empty, "");
     const fs::path text = w.in_dir("notes.mp4");
     test::write_text(text, "Shopping list\nmilk\nbread\n");
+    // Subtitle files, which their demuxers would read whole, are refused from their first bytes:
+    // one under its own name, one of some megabytes under a media name.
+    std::string cues;
+    for (int i = 0; i < 40000; ++i)
+        cues += std::to_string(i + 1) + "\n00:00:01,000 --> 00:00:02,000\nA line of a long subtitle file\n\n";
+    test::write_text(w.in_dir("talk.srt"), cues.substr(0, 200));
+    test::write_text(w.in_dir("subs.mp4"), cues);
     struct Case {
         fs::path file;
         QString error;
     };
     for (const Case& c : {Case{empty, "empty.mp4 is empty: it holds no video or audio."},
                           Case{text, "notes.mp4 is not a video or audio file, or it is damaged."},
+                          Case{w.in_dir("talk.srt"),
+                               "talk.srt is a subtitle file, not a video or audio file: it cannot be opened as media."},
+                          Case{w.in_dir("subs.mp4"),
+                               "subs.mp4 is a subtitle file, not a video or audio file: it cannot be opened as media."},
                           Case{w.in_dir("gone.mp4"), "Unable to locate media file"}}) {
         SCOPED_TRACE(c.file.filename().string());
         test::SignalRecorder events;

@@ -258,6 +258,48 @@ TEST(ProjectIOController, PathDirtyFlagAndFailedMedia) {
     EXPECT_EQ(w.io.project_path(), "");
 }
 
+// Two windows on one project: a save over a file the other one saved since this one loaded or saved
+// it writes nothing and asks; overwriting is the user's choice. A file that is gone is written anew.
+TEST(ProjectIOController, ASaveOverAnotherWindowsSaveAsksFirst) {
+    Workspace first("io_two_windows");
+    Workspace second("io_two_windows_other");
+    const std::string media = media_copy(first.dir);
+    ASSERT_TRUE(first.project.open_media(media));
+    ASSERT_TRUE(second.project.open_media(media));
+    const fs::path file = first.dir / "shared.vlrproj";
+    ASSERT_TRUE(first.io.save_to(QString::fromStdString(file.string())));
+    ASSERT_TRUE(second.io.load_from(QString::fromStdString(file.string())));
+    second.io.media_load_succeeded();
+    std::vector<std::string> asked;
+    QObject::connect(&first.io, &ProjectIOController::project_changed_on_disk,
+                     [&](const QString& path) { asked.push_back(path.toStdString()); });
+    QObject::connect(&second.io, &ProjectIOController::project_changed_on_disk,
+                     [&](const QString& path) { asked.push_back("second " + path.toStdString()); });
+
+    // Each window saves again what it has: the second one's save over an unchanged file goes through.
+    second.project.cuts_model()->add_cut(0.2, 0.4);
+    ASSERT_TRUE(second.io.save());
+    const std::string theirs = vlr::test::read_text(file);
+    first.take();
+    first.project.cuts_model()->add_cut(1.0, 1.5);
+    EXPECT_FALSE(first.io.save());
+    EXPECT_EQ(asked, std::vector<std::string>{file.string()});
+    EXPECT_EQ(vlr::test::read_text(file), theirs);
+    EXPECT_EQ(first.take(), std::vector<std::string>{});  // neither saved nor failed
+
+    // Overwriting is asked for; after it, this window's saves go through again, and the other's asks.
+    ASSERT_TRUE(first.io.save_overwriting());
+    EXPECT_NE(vlr::test::read_text(file), theirs);
+    ASSERT_TRUE(first.io.save());
+    EXPECT_FALSE(second.io.save());
+    EXPECT_EQ(asked, (std::vector<std::string>{file.string(), "second " + file.string()}));
+
+    fs::remove(file);
+    EXPECT_TRUE(second.io.save());
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(asked.size(), 2u);
+}
+
 TEST(ProjectIOController, ValuesTheWorkspaceCouldNotApplyJoinTheLoadNote) {
     Workspace w("io_invalid_values");
     w.write("p.vlrproj", R"({"version": "1.0", "media_path": "/m/a.mp4", "playback_position": "x"})");

@@ -260,6 +260,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     if (!media_container) throw std::invalid_argument("No media to export");
     if (refuse_if_running()) return false;
     if (refuse_obstacle({media_container->path}, config->output_path)) return false;
+    if (refuse_changed_source({media_container})) return false;
 
     // The engine's inputs, built before anything changes: a failure here reaches the caller.
     auto stream_plan = std::make_shared<const StreamPlan>(plan_export_streams(*media_container, *config));
@@ -328,6 +329,9 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         // A file with a stream missing is no export, whatever the engine thought.
         if (outcome == splicora::CutOutcome::COMPLETED)
             for (const std::string& file : written) verify_written_streams(file, expected_streams);
+        // Nor is one read from a source that was replaced while it was read.
+        if (const std::string changed = changed_source({media_container}); !changed.empty())
+            throw std::runtime_error(changed);
         return stats;
     };
     return launch(std::move(work), std::move(cancel), debug_sync);
@@ -336,6 +340,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
 bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
     if (refuse_if_running()) return false;
     if (refuse_obstacle(request.input_paths, request.output_path)) return false;
+    if (refuse_changed_source(request.containers)) return false;
     auto shared = std::make_shared<JoinRequest>(std::move(request));
     auto entries = std::make_shared<const std::vector<SubtitleSegment>>(shared->subtitle_segments);
     auto cancel = std::make_shared<splicora::CancelObject>();
@@ -359,6 +364,8 @@ bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
         // A file with a stream missing is no export.
         if (!cancel->cancelled && shared->expected_streams > 0)
             verify_written_streams(shared->output_path, shared->expected_streams);
+        if (const std::string changed = changed_source(shared->containers); !changed.empty())
+            throw std::runtime_error(changed);
         return std::map<std::string, long long>{};
     };
     return launch(std::move(work), std::move(cancel), debug_sync);
@@ -442,8 +449,11 @@ void ExportExecutionModel::handle_task_error(const std::string& message) {
     set_status(ExportStatus::ERROR);
     set_error_message(message);
     log.warning("Export failed: %s", message.c_str());
-    // A source that went away or a folder that refuses the file while the job ran: said as such.
-    if (const std::string obstacle = export_obstacle(job_sources_, job_output_); !obstacle.empty()) {
+    // A source that went away or changed, or a folder that refuses the file while the job ran: said as
+    // such (a replaced source also makes the engine fail with what it found in the new file).
+    std::string obstacle = export_obstacle(job_sources_, job_output_);
+    if (obstacle.empty()) obstacle = changed_source(job_containers_);
+    if (!obstacle.empty()) {
         emit export_failed(QString::fromStdString(obstacle));
         return;
     }
@@ -463,6 +473,27 @@ bool ExportExecutionModel::refuse_obstacle(const std::vector<std::string>& sourc
     set_status(ExportStatus::ERROR);
     emit export_failed(QString::fromStdString(obstacle));
     return true;
+}
+
+bool ExportExecutionModel::refuse_changed_source(
+    const std::vector<std::shared_ptr<const splicora::MediaContainer>>& containers) {
+    job_containers_ = containers;
+    const std::string changed = changed_source(containers);
+    if (changed.empty()) return false;
+    log.warning("Export refused: %s", changed.c_str());
+    reset_progress();
+    set_error_message(changed);
+    set_status(ExportStatus::ERROR);
+    emit export_failed(QString::fromStdString(changed));
+    return true;
+}
+
+std::string changed_source(const std::vector<std::shared_ptr<const splicora::MediaContainer>>& containers) {
+    for (const auto& container : containers) {
+        if (container && container->source_changed())
+            return SOURCE_FILE_GONE_PREFIX + container->path + splicora::FILE_CHANGED_SUFFIX + OPEN_AGAIN_TO_EXPORT;
+    }
+    return {};
 }
 
 std::string export_obstacle(const std::vector<std::string>& sources, const std::string& output_path) {

@@ -54,6 +54,12 @@ inline constexpr char SOURCE_FILE_GONE_SUFFIX[] = " is no longer there";
 inline constexpr char CANNOT_WRITE_PREFIX[] = "Cannot write to ";
 inline constexpr char PERMISSION_DENIED_SUFFIX[] = ": permission denied";
 inline constexpr char READ_ONLY_SUFFIX[] = ": the file system is read-only";
+// After SOURCE_FILE_GONE_PREFIX, the path and splicora::FILE_CHANGED_SUFFIX.
+inline constexpr char OPEN_AGAIN_TO_EXPORT[] = ": open it again to export it.";
+
+// "The source file <path> has changed since it was opened: open it again to export it." for the first
+// of `containers` whose file is no longer the one that was opened; empty when none is.
+std::string changed_source(const std::vector<std::shared_ptr<const splicora::MediaContainer>>& containers);
 
 // Why an export of `sources` into `output_path` cannot run, in words the user can act on: "The
 // source file <path> is no longer there" for the first missing source, "Cannot write to <folder>:
@@ -216,7 +222,11 @@ private:
     std::string error_message_;
     ExportStats export_stats_;
     std::uint64_t job_id_ = 0;  // the current job; callbacks of older ones are dropped
+    // Refuses a job whose source changed since it was opened (ERROR, export_failed); else false.
+    bool refuse_changed_source(const std::vector<std::shared_ptr<const splicora::MediaContainer>>& containers);
+
     // The current job's source files and output, to tell a failure the user can mend.
+    std::vector<std::shared_ptr<const splicora::MediaContainer>> job_containers_;
     std::vector<std::string> job_sources_;
     std::string job_output_;
     bool running_inline_ = false;

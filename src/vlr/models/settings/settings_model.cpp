@@ -21,12 +21,15 @@ extern "C" {
 #include <limits>
 #include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace vlr::models {
 
 namespace {
 
 const splicora::logging::Logger log("vlr.models.settings_model");
+
+constexpr char SETTINGS_SAVE_FAILED_PREFIX[] = "Settings could not be saved: ";
 
 constexpr char APP_VERSION_KEY[] = "app_version";
 constexpr char EXPORT_PREFERENCES_KEY[] = "export_preferences";
@@ -180,7 +183,13 @@ SettingsModel::~SettingsModel() = default;
 
 std::filesystem::path SettingsModel::resolve_path(const std::optional<std::filesystem::path>& override_path) {
     if (override_path) return *override_path;
-    return paths::get_settings_path();
+    try {
+        return paths::get_settings_path();
+    } catch (const std::exception& e) {
+        // No folder at all can be had: the settings live in memory, each save says why it failed.
+        log.warning("No folder for the settings file: %s", e.what());
+        return paths::preferred_app_data_dir() / paths::SETTINGS_FILE_NAME;
+    }
 }
 
 std::filesystem::path SettingsModel::keysets_dir() const {
@@ -394,6 +403,10 @@ bool SettingsModel::keep_unreadable_file_aside() {
         if (std::filesystem::copy_file(settings_path_, aside, std::filesystem::copy_options::none, ec) && !ec) {
             log.warning("Settings file %s could not be read; kept a copy as %s and using defaults",
                         settings_path_.string().c_str(), aside.string().c_str());
+            reset_notice_ =
+                "The settings file " + settings_path_.string() +
+                " could not be read, so the settings were reset to their defaults. The old file is kept as " +
+                aside.string() + ".";
             return true;
         }
         reason = ec.message();
@@ -406,8 +419,13 @@ bool SettingsModel::keep_unreadable_file_aside() {
         "Settings file %s could not be read and could not be kept aside (%s); using defaults and "
         "leaving the file as it is until a setting is changed",
         settings_path_.string().c_str(), reason.c_str());
+    reset_notice_ = "The settings file " + settings_path_.string() +
+                    " could not be read, so the default settings are used. No copy of it could be made (" + reason +
+                    "): it is left as it is until a setting is changed.";
     return false;
 }
+
+std::string SettingsModel::take_reset_notice() { return std::exchange(reset_notice_, {}); }
 
 void SettingsModel::save_after_load() {
     if (!unreadable_file_unsaved_) save();
@@ -424,8 +442,10 @@ void SettingsModel::save() {
                     ec.message().c_str());
         return;
     }
-    if (!write_file_atomic(settings_path_, json_dumps_indented(mapping, 2, true))) {
-        log.warning("Could not write the settings file %s", settings_path_.string().c_str());
+    std::string error;
+    if (!write_file_atomic(settings_path_, json_dumps_indented(mapping, 2, true), &error)) {
+        log.warning("Could not write the settings file %s", error.c_str());
+        emit settings_save_failed(QString::fromStdString(SETTINGS_SAVE_FAILED_PREFIX + error));
         return;
     }
     unreadable_file_unsaved_ = false;

@@ -60,6 +60,10 @@ public:
 
     // ---- program side -------------------------------------------------------------------------
     const std::filesystem::path& settings_path() const { return settings_path_; }
+    // What the user is to be told once about the last reading of the file: that an unreadable file
+    // was replaced by the defaults and where its copy is. Empty when there is nothing to tell, and
+    // after it has been taken.
+    std::string take_reset_notice();
     std::filesystem::path keysets_dir() const;
     QString language() const;
     QString theme() const;
@@ -302,6 +306,9 @@ signals:
     void margin_mode_changed(const QString& mode);
     void settings_loaded(const QVariantMap& settings);
     void settings_saved(const QVariantMap& settings);
+    // A save that could not be written ("Settings could not be saved: <path>: <reason>"); the file
+    // stays as it was and the values stay in effect.
+    void settings_save_failed(const QString& message);
 
 private:
     static std::filesystem::path resolve_path(const std::optional<std::filesystem::path>& override_path);
@@ -381,6 +388,7 @@ private:
     // The settings file could not be read and no copy of it could be made: only a save the user
     // asks for (a change) may write over it.
     bool unreadable_file_unsaved_ = false;
+    std::string reset_notice_;
 };
 
 // The type QML creates as "SettingsModel" (module "VLR.Models", version 1); it adds nothing and

@@ -24,11 +24,13 @@ struct AppScene {
     // change the settings before the shell starts (after the defaults below).
     // `reuse`, when given, is the folder of an earlier scene: the program starts again over its
     // settings file, as after a restart. `workspace`, when given, makes the editing workspace with
-    // these scripted parts (a recogniser, a repair) instead of the program's own.
+    // these scripted parts (a recogniser, a repair) instead of the program's own. `initial_file` is
+    // the file named on the command line, opened once the window is shown.
     explicit AppScene(const std::string& name, bool hints = false,
                       const std::function<void(models::SettingsModel&)>& prepare = {},
                       const std::filesystem::path& reuse = {},
-                      std::optional<controllers::WorkspaceOptions> workspace = std::nullopt)
+                      std::optional<controllers::WorkspaceOptions> workspace = std::nullopt,
+                      std::optional<QString> initial_file = std::nullopt)
         : dir(reuse.empty() ? scratch_dir(name) : reuse), settings(dir / "settings.conf", dir / "keysets") {
         use_the_programs_style();
         // Not a first start: no consent questions, nothing asked of the network.
@@ -40,6 +42,7 @@ struct AppScene {
         options.qml_path = QString::fromStdString(qml_dir().string());
         options.resource_dir = QString::fromStdString(resources(dir).string());
         options.settings = &settings;
+        options.initial_file = std::move(initial_file);
         if (workspace) {
             engine = std::make_unique<QQmlApplicationEngine>();
             options.engine = engine.get();

@@ -76,6 +76,34 @@ TEST(AppScene, AFileThatCannotBeOpenedSaysWhyAndARecordingWithoutItsIndexIsOffer
     grab(app.window, "after_recovery_offer");
 }
 
+// A file named on the command line that cannot be opened is said in the window, on the start page:
+// a project that is no project, and a file that is no media.
+TEST(AppScene, AFileFromTheCommandLineThatCannotBeOpenedSaysWhyInTheWindow) {
+    if (rerun_under_xvfb()) return;
+    const std::filesystem::path dir = scratch_dir("scene_command_line_files");
+    write_text(dir / "broken.vlrproj", "{\"version\": \"1.0\", \"cuts\": [");
+    write_text(dir / "notes.mp4", "Shopping list\nmilk\n");
+    struct Case {
+        std::filesystem::path file;
+        std::string message;
+    };
+    for (const Case& c : {Case{dir / "broken.vlrproj", "Failed to load project: " + (dir / "broken.vlrproj").string() +
+                                                           " (it is not a project file: its content is not JSON)"},
+                          Case{dir / "notes.mp4", "notes.mp4 is not a video or audio file, or it is damaged."}}) {
+        SCOPED_TRACE(c.file.filename().string());
+        AppScene app("scene_command_line_" + c.file.stem().string(), false, {}, {}, std::nullopt,
+                     QString::fromStdString(c.file.string()));
+        ASSERT_NE(app.window, nullptr);
+        app.shell->show();
+        show(app.window, 1280, 800);
+        QQuickItem* label = wait_for(app.window, "startErrorLabel", 10000);
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(spin_until([&] { return shown(label) && !text_of(label).isEmpty(); }, 10000));
+        EXPECT_EQ(text_of(label).toStdString(), c.message);
+        grab(app.window, "command_line_" + c.file.stem().string());
+    }
+}
+
 // The window's file dialog of this title; null when it has none.
 QObject* file_dialog(QQuickWindow* window, const QString& title) {
     for (QObject* child : window->findChildren<QObject*>())

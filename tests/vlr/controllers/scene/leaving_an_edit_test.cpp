@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QUrl>
 
 #include <cmath>
@@ -361,6 +362,43 @@ TEST_F(LeavingAnEdit, AFileDeletedWhileOpenIsReported) {
                   " is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.");
     EXPECT_FALSE(child(ws, "transport")->property("playing").toBool());
     grab(window, "file_deleted_while_open");
+}
+
+// A file that another file is copied over while it is open (here one of another length) is said to
+// have changed, once, with the offer to open it again; accepted, the new file is what is open.
+TEST_F(LeavingAnEdit, AFileReplacedWhileOpenIsOfferedToBeOpenedAgain) {
+    if (rerun_under_xvfb()) return;
+    const fs::path a = copy(clip("scene_leaving_a.mp4"), "replaced.mp4");
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
+    const double before = child(ws, "mediaSession")->property("mediaDuration").toDouble();
+    const fs::path other = ffmpeg_fixture(
+        "scene_leaving_3s.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=3", "-f", "lavfi", "-i",
+                                 "sine=frequency=440:sample_rate=48000:duration=3", "-c:v", "libx264", "-preset",
+                                 "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
+    fs::copy_file(other, a, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(spin_until([&] { return dialog_open("changedMediaDialog"); }, 10000));
+    EXPECT_EQ(text_of(named(window, "changedMediaText")),
+              QString::fromStdString(a.string()) +
+                  " has changed since it was opened: another file was put in its place. Open it again to go on "
+                  "playing and exporting it.");
+    EXPECT_FALSE(child(ws, "transport")->property("playing").toBool());
+    grab(window, "file_replaced_while_open");
+    // Asked again (a picture that fails to decode), the same file is not told twice.
+    QSignalSpy told(child(ws, "mediaSession"), SIGNAL(media_file_changed(QString, QString)));
+    bool changed = false;
+    QMetaObject::invokeMethod(child(ws, "mediaSession"), "checkSourcesChanged", Q_RETURN_ARG(bool, changed));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(told.count(), 0);
+    ASSERT_TRUE(click(window, "changedMediaOpenButton"));
+    ASSERT_TRUE(spin_until(
+        [&] {
+            const double now = child(ws, "mediaSession")->property("mediaDuration").toDouble();
+            return child(ws, "mediaSession")->property("mediaStatus").toString() == "ready" && now > before + 0.5;
+        },
+        20000));
+    QMetaObject::invokeMethod(child(ws, "mediaSession"), "checkSourcesChanged", Q_RETURN_ARG(bool, changed));
+    EXPECT_FALSE(changed);
+    EXPECT_FALSE(dialog_open("changedMediaDialog"));
 }
 
 // A project whose media file was moved: opening it offers to look for the file. A file of another

@@ -220,16 +220,22 @@ TEST(SettingsStore, AFullDiskLeavesTheFileAsItWas) {
     splicora::logging::set_sink([&](const std::string& line) { lines.push_back(line); });
     std::optional<SettingsModel> model;
     std::optional<vlr::test::SignalSpy> saved;
+    std::vector<std::string> failures;
     {
         const FileSizeLimit limit(1);
         model.emplace(s.settings, s.keysets);
         saved.emplace(&*model, &SettingsModel::settings_saved);
+        QObject::connect(&*model, &SettingsModel::settings_save_failed,
+                         [&](const QString& message) { failures.push_back(message.toStdString()); });
         model->set_language("fr");
     }
     splicora::logging::set_sink(nullptr);
     EXPECT_EQ(read_text(s.settings), before);
     EXPECT_EQ(model->language(), "fr");
     EXPECT_EQ(saved->count(), 0);
+    // The change's failure is told to the window.
+    EXPECT_EQ(failures,
+              std::vector<std::string>{"Settings could not be saved: " + s.settings.string() + ": File too large"});
     ASSERT_FALSE(lines.empty());
     for (const auto& line : lines) EXPECT_NE(line.find("File too large"), std::string::npos) << line;
     EXPECT_EQ(std::distance(fs::directory_iterator(s.dir), fs::directory_iterator()), 1);  // nothing left beside

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <mutex>
+
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -505,12 +508,18 @@ TEST_F(CloudTranscription, CancelStopsARequestUnderWay) {
 TEST_F(CloudTranscription, CancelDuringARetryWaitReturnsQuickly) {
     script(PATH, {status(503)});
     auto model = std::make_unique<CloudTranscriptionModel>();
+    // The cancel comes once the worker is in the real wait, however fast the machine is.
+    std::promise<void> waiting;
+    std::once_flag told;
+    model->set_retry_sleeper([&](double seconds, const CancelCheck& cancelled) {
+        std::call_once(told, [&] { waiting.set_value(); });
+        sleep_unless_cancelled(seconds, cancelled);
+    });
     Recorder rec(*model);
     model->queue_package(two_segment_package());
     model->queue_package(two_segment_package());
     auto run = std::async(std::launch::async, [&] { model->process_queue(); });
-    while (request_count(PATH) < 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // inside the 1 s wait
+    waiting.get_future().wait();
     model->cancel_transcription();
     ASSERT_EQ(run.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_EQ(request_count(PATH), 1u);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <mutex>
+
 #include <sys/socket.h>
 
 namespace vlr::models {
@@ -249,14 +252,20 @@ TEST_F(CloudTranslation, CancelAndReset) {
     EXPECT_EQ(model.translate_batch({"a"}, "de"), std::vector<std::string>{"de:a"});
 }
 
-// With the default sleeper a cancel ends a retry wait early and the batch returns nothing.
+// With the default sleeper a cancel ends a retry wait early and the batch returns nothing. The cancel
+// comes once the worker is in that wait, however fast the machine is.
 TEST_F(CloudTranslation, CancelDuringARetryWaitReturnsQuickly) {
     server.route(PATH, status(502));
     CloudTranslationModel m;
+    std::promise<void> waiting;
+    std::once_flag told;
+    m.set_retry_sleeper([&](double seconds, const CancelCheck& cancelled) {
+        std::call_once(told, [&] { waiting.set_value(); });
+        sleep_unless_cancelled(seconds, cancelled);
+    });
     std::vector<std::string> result{"unset"};
     std::thread worker([&] { result = m.translate_batch({"a"}, "de"); });
-    while (server.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    waiting.get_future().wait();
     m.cancel();
     worker.join();
     EXPECT_TRUE(result.empty());
