@@ -18,7 +18,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/media/media_model.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/playback/audio_preview_engine.h"
 #include "vlr/models/playback/playback_model.h"

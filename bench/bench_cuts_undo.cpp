@@ -3,7 +3,7 @@
 // ratio of the two per-edit costs shows how the cost grows (about 1.0 for log n per edit, 2.0 for
 // a cost linear in n per edit).
 #include "bench_support.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_manager.h"

@@ -5,8 +5,7 @@
 // maximum tree (which the waveform needs anyway), then the detection; the detection alone is
 // printed too. The black-frame figure times the detection on the opened file.
 #include "bench_support.h"
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/core/fast_math/waveform.h"
 #include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/media/media_model.h"

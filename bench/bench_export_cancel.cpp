@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "bench_support.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/export_controller.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_execution_model.h"

@@ -2,7 +2,7 @@
 // `ffprobe -show_packets` on the same file (which reads every packet once as well), with the peak
 // memory of each and the memory the index keeps: per video frame, and per audio packet beyond its
 // payload (measured on an audio-only copy of the same track).
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 
 #include "bench_support.h"
 

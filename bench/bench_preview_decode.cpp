@@ -25,7 +25,7 @@
 #include <thread>
 
 #include "bench_support.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/preview/decode_session.h"
 #include "vlr/models/preview/preview_decode_engine.h"
 #include "vlr/models/tasks/task_manager.h"

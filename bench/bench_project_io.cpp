@@ -6,7 +6,7 @@
 // event of the save until it is reported), the time until it is reported, and that the file is
 // the same byte for byte.
 #include "bench_support.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/core/json_io.h"
 #include "vlr/models/cuts/undo_manager.h"

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/media/partial_max_tree.h"
 #include "vlr/models/preview/decode_session.h"

@@ -4,7 +4,7 @@
 // time) from another thread, and the time until splicora_cut returns (CANCELLED) is measured. No
 // cancelled run may leave a file.
 #include "bench_support.h"
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 
 #include <algorithm>
 #include <atomic>

@@ -17,7 +17,7 @@
 // other cases freed), so that its memory figures are those of an export of that file alone.
 // SPLICORA_BENCH_ONLY_OURS=1 (or =1080p) runs only our export of the 720p (or 1080p) case, for a
 // profiler; SPLICORA_BENCH_ONLY_2H=1 only the 2-hour case.
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 
 #include "bench_support.h"
 

@@ -7,7 +7,7 @@
 // its ranges (the engine fails an export that writes fewer).
 // SPLICORA_MANY_CUTS_MINUTES=N takes the first N minutes of the recording (a quicker look);
 // SPLICORA_MANY_CUTS=1000 (or 10000) runs only that count.
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 
 #include "bench_support.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/tasks/task_manager.h"

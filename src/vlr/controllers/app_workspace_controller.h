@@ -83,7 +83,6 @@ class AppWorkspaceController : public QObject, public StartupWorkspace {
     Q_PROPERTY(QObject* cutWorkspaceController READ _get_cutWorkspaceController CONSTANT)
     Q_PROPERTY(QObject* frames READ _get_frames CONSTANT)
     Q_PROPERTY(QObject* exportController READ _get_exportController CONSTANT)
-    Q_PROPERTY(QObject* exportFormController READ _get_exportFormController CONSTANT)
     Q_PROPERTY(QObject* exportExecutionModel READ _get_exportExecutionModel CONSTANT)
     Q_PROPERTY(QObject* transcriptionController READ _get_transcriptionController CONSTANT)
     Q_PROPERTY(QObject* transcriptController READ _get_transcriptController CONSTANT)
@@ -129,7 +128,7 @@ public:
     QObject* app_workspace_controller() const override { return const_cast<AppWorkspaceController*>(this); }
     QObject* transcription_controller() const override { return transcription_controller_; }
     QObject* transcript_controller() const override { return transcript_controller_; }
-    QObject* cut_workspace_controller() const override { return cut_workspace_controller_; }
+    QObject* cut_workspace_controller() const { return cut_workspace_controller_; }
 
     // --- children (for program code and tests) ---
     models::TaskManager* task_manager() const { return app_model_->task_manager(); }
@@ -159,7 +158,6 @@ public:
     QObject* _get_cutWorkspaceController() const { return cut_workspace_controller_; }
     QObject* _get_frames() const { return frames_; }
     QObject* _get_exportController() const { return export_controller_; }
-    QObject* _get_exportFormController() const { return export_form_controller_; }
     QObject* _get_exportExecutionModel() const { return export_execution_model_; }
     QObject* _get_transcriptionController() const { return transcription_controller_; }
     QObject* _get_transcriptController() const { return transcript_controller_; }

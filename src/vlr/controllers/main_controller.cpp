@@ -1,6 +1,6 @@
 #include "vlr/controllers/main_controller.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/app_workspace_controller.h"
 #include "vlr/controllers/language_controller.h"
 #include "vlr/controllers/qml_types.h"
@@ -186,7 +186,6 @@ MainController::MainController(QGuiApplication* app, Options options)
     QQmlContext* context = engine_->rootContext();
     context->setContextProperty(QStringLiteral("themeController"), theme_controller_.get());
     context->setContextProperty(QStringLiteral("settingsModel"), settings_);
-    context->setContextProperty(QStringLiteral("cutWorkspaceController"), workspace_->cut_workspace_controller());
 
     component_ =
         std::make_unique<QQmlComponent>(engine_, QUrl::fromLocalFile(QDir(qml_path_).absoluteFilePath(ROOT_QML_FILE)));

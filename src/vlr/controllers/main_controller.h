@@ -3,8 +3,8 @@
 // The application shell. The constructor builds, in this order: the QML engine, the settings
 // model, the telemetry and feedback services, the engine's import path and base URL (the qml
 // folder), the QML type registrations, the theme, language and update controllers and the editing
-// workspace; then it sets the root context properties "themeController", "settingsModel" and
-// "cutWorkspaceController" and creates the scene's root window from "AppRoot.qml" with its seven
+// workspace; then it sets the root context properties "themeController" and "settingsModel" and
+// creates the scene's root window from "AppRoot.qml" with its seven
 // initial properties (appWorkspaceController, settingsModel, transcriptionController,
 // themeController, updateController, languageController, feedbackService) and the window icon
 // "logo_head.png" from the resource directory's images folder. It shows nothing and opens nothing:

@@ -48,7 +48,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/file_fingerprint.h"
+#include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 #include "vlr/models/project/project_serializer.h"
 

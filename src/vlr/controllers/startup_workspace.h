@@ -23,13 +23,12 @@ public:
     virtual void shutdown() = 0;
 
     // The objects the scene receives (not owned by the caller; null while the workspace has none):
-    // the workspace controller and its transcription controller as initial properties of the root,
-    // its cut workspace controller as the root context property "cutWorkspaceController".
+    // the workspace controller and its transcription controller as initial properties of the root
+    // (the scene reaches every other controller through the workspace controller's properties).
     virtual QObject* app_workspace_controller() const { return nullptr; }
     virtual QObject* transcription_controller() const { return nullptr; }
     // The transcript's controller, whose time ranges chosen in the transcript become the selection.
     virtual QObject* transcript_controller() const { return nullptr; }
-    virtual QObject* cut_workspace_controller() const { return nullptr; }
 };
 
 }  // namespace vlr::controllers

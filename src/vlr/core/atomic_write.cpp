@@ -1,6 +1,6 @@
 #include "vlr/core/atomic_write.h"
 
-#include "splicora/partial_files.h"
+#include "splicora/splicora.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

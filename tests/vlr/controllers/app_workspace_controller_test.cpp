@@ -1,6 +1,6 @@
 #include "vlr/controllers/app_workspace_controller.h"
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/controllers/cut_workspace_controller.h"
 #include "vlr/controllers/frame_queries.h"
 #include "vlr/controllers/media_session_controller.h"
@@ -47,7 +47,6 @@ const QStringList CHILD_PROPERTIES = {"transport",
                                       "cutWorkspaceController",
                                       "frames",
                                       "exportController",
-                                      "exportFormController",
                                       "exportExecutionModel",
                                       "transcriptionController",
                                       "transcriptController",

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <map>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "support/signal_recorder.h"
 #include "vlr/controllers/project_io_controller.h"

@@ -71,7 +71,6 @@ public:
     QObject* app_workspace_controller() const override { return &workspace_; }
     QObject* transcription_controller() const override { return &transcription_; }
     FakeTranscript* transcript_controller() const override { return &transcript_; }
-    QObject* cut_workspace_controller() const override { return &cuts_; }
 
 private:
     void record(std::string event) {
@@ -83,7 +82,7 @@ private:
         QCoreApplication::exit(7);
     }
     std::shared_ptr<Journal> journal_;
-    mutable QObject workspace_, cuts_;
+    mutable QObject workspace_;
     mutable QObject transcription_;
     mutable FakeTranscript transcript_;
 };
@@ -98,7 +97,6 @@ void write_scene(const fs::path& folder, const std::string& text) {
 // A root window that shows what reached it through the root context, with pages for the tools.
 const std::string PROPERTY_SCENE =
     std::string("import QtQuick\nimport QtQuick.Window\nWindow {") + test::ROOT_SCENE_PROPERTIES + R"(
-    property var contextCuts: cutWorkspaceController
     property string themeMode: themeController ? themeController.mode : ""
     property var tabModel: [{"key": "cut", "title": "Cut"}, {"key": "transcribe"}, {"title": "Export"}]
     property int currentPageIndex: 0
@@ -189,13 +187,12 @@ TEST(MainController, HandsTheSceneItsContextAndInitialProperties) {
             EXPECT_NE(object, nullptr);
             EXPECT_EQ(window->property(name).value<QObject*>(), object);
         }
-        // The three context properties, set before the root was created.
+        // The two context properties, set before the root was created; the scene reaches the
+        // workspace's controllers through the workspace alone.
         const QQmlContext* context = controller.engine()->rootContext();
         EXPECT_EQ(context->contextProperty("themeController").value<QObject*>(), controller.theme_controller());
         EXPECT_EQ(context->contextProperty("settingsModel").value<QObject*>(), controller.settings());
-        EXPECT_EQ(context->contextProperty("cutWorkspaceController").value<QObject*>(),
-                  workspace.cut_workspace_controller());
-        EXPECT_EQ(window->property("contextCuts").value<QObject*>(), workspace.cut_workspace_controller());
+        EXPECT_FALSE(context->contextProperty("cutWorkspaceController").isValid());
         EXPECT_EQ(window->property("themeMode").toString(), "light");
 
         const QString scene = QString::fromStdString(folder.string());

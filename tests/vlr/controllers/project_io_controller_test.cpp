@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/cuts/media_fixtures.h"

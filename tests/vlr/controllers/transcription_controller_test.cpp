@@ -20,7 +20,7 @@
 #include <mutex>
 #include <thread>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "support/local_http_server.h"
 #include "support/log_capture.h"

@@ -1,6 +1,6 @@
 #include "vlr/core/workers.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include "support/qt_support.h"
 

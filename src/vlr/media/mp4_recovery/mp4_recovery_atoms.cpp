@@ -11,19 +11,6 @@ namespace {
 
 constexpr std::uint64_t U64_MAX = std::numeric_limits<std::uint64_t>::max();
 
-void check_field(ByteView data, std::uint64_t offset, std::uint64_t width) {
-    if (remaining_bytes(data, offset) < width)
-        throw Mp4RangeError(std::to_string(width * 8) + "-bit field at offset " + std::to_string(offset) +
-                            " lies outside the " + std::to_string(data.size()) + " bytes read");
-}
-
-std::uint64_t read_be(ByteView data, std::uint64_t offset, std::uint64_t width) {
-    check_field(data, offset, width);
-    std::uint64_t value = 0;
-    for (std::uint64_t i = 0; i < width; ++i) value = (value << 8) | data[offset + i];
-    return value;
-}
-
 // `size` bytes of `data` from `offset`, cut off at the end of `data`.
 ByteView clip(ByteView data, std::uint64_t offset, std::uint64_t size) {
     if (offset >= data.size()) return {};
@@ -154,17 +141,6 @@ std::optional<PcmConfig> parse_pcm_description(ByteView stsd, std::string_view c
 }  // namespace
 
 // ---- Box reading ---------------------------------------------------------------------------------
-
-std::uint8_t read_u8(ByteView data, std::uint64_t offset) {
-    return static_cast<std::uint8_t>(read_be(data, offset, 1));
-}
-std::uint16_t read_u16(ByteView data, std::uint64_t offset) {
-    return static_cast<std::uint16_t>(read_be(data, offset, 2));
-}
-std::uint32_t read_u32(ByteView data, std::uint64_t offset) {
-    return static_cast<std::uint32_t>(read_be(data, offset, 4));
-}
-std::uint64_t read_u64(ByteView data, std::uint64_t offset) { return read_be(data, offset, 8); }
 
 std::vector<AtomEntry> iter_atoms(ByteView data, std::uint64_t start, std::optional<std::uint64_t> end_arg) {
     const std::uint64_t end = end_arg.value_or(data.size());

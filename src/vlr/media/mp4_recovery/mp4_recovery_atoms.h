@@ -29,17 +29,6 @@ namespace vlr::media {
 
 // ---- Box reading ---------------------------------------------------------------------------------
 
-// Bytes left in `data` from `offset`: 0 when the offset lies at or past the end.
-inline std::uint64_t remaining_bytes(ByteView data, std::uint64_t offset) {
-    return offset >= data.size() ? 0 : data.size() - offset;
-}
-
-// Big-endian unsigned fields; throw Mp4RangeError unless the field lies wholly inside `data`.
-std::uint8_t read_u8(ByteView data, std::uint64_t offset);
-std::uint16_t read_u16(ByteView data, std::uint64_t offset);
-std::uint32_t read_u32(ByteView data, std::uint64_t offset);
-std::uint64_t read_u64(ByteView data, std::uint64_t offset);
-
 // One box of a walked level.
 struct AtomEntry {
     std::uint64_t offset = 0;       // position of the box's size field

@@ -1,12 +1,24 @@
 #include "vlr/media/mp4_recovery/mp4_recovery_codecs.h"
 
-#include "vlr/media/mp4_recovery/mp4_recovery_atoms.h"  // the big-endian field readers
-
 #include <limits>
 
 namespace vlr::media {
 
 namespace {
+
+void check_field(ByteView data, std::uint64_t offset, std::uint64_t width) {
+    if (remaining_bytes(data, offset) < width)
+        throw Mp4RangeError(std::to_string(width * 8) + "-bit field at offset " + std::to_string(offset) +
+                            " lies outside the " + std::to_string(data.size()) + " bytes read");
+}
+
+std::uint64_t read_be(ByteView data, std::uint64_t offset, std::uint64_t width) {
+    check_field(data, offset, width);
+    std::uint64_t value = 0;
+    for (std::uint64_t i = 0; i < width; ++i) value = (value << 8) | data[offset + i];
+    return value;
+}
+
 
 // One length-prefixed parameter set at `pos`, appended to `out` (when given); false when the
 // length field or the unit runs past the end of `data`.
@@ -96,6 +108,18 @@ constexpr std::size_t OGG_CRC_OFFSET = 22;
 constexpr std::size_t OGG_MAX_LACING_VALUES = 255;
 
 }  // namespace
+
+std::uint8_t read_u8(ByteView data, std::uint64_t offset) {
+    return static_cast<std::uint8_t>(read_be(data, offset, 1));
+}
+std::uint16_t read_u16(ByteView data, std::uint64_t offset) {
+    return static_cast<std::uint16_t>(read_be(data, offset, 2));
+}
+std::uint32_t read_u32(ByteView data, std::uint64_t offset) {
+    return static_cast<std::uint32_t>(read_be(data, offset, 4));
+}
+std::uint64_t read_u64(ByteView data, std::uint64_t offset) { return read_be(data, offset, 8); }
+
 
 std::string_view to_string(VideoCodec codec) {
     switch (codec) {

@@ -1,6 +1,5 @@
 #include "vlr/models/export/join_files.h"
 
-#include "splicora/nal_tools.h"
 #include "splicora/splicora.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/export/audio_mix_generator.h"

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "splicora/splicora.h"
+#include "vlr/core/interchange_modes.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 
@@ -32,29 +33,18 @@ class MediaContainer;
 
 namespace vlr::models::exporters {
 
-// The interchange formats. Values are stable (they may be stored as numbers); a member is no
-// integer, conversions go through the functions below.
-enum class XMLExportModes : int {
-    OTIO = 1,           // OpenTimelineIO for DaVinci Resolve
-    FC7_XML = 2,        // Final Cut Pro 7 XML, read by Premiere
-    FCPX = 3,           // FCPXML (no writer)
-    AAF = 4,            // Advanced Authoring Format (no writer)
-    MLT = 5,            // MLT XML for Shotcut
-    KDENLIVE_OTIO = 6,  // OpenTimelineIO for Kdenlive
-};
+// The interchange formats and their stored forms, named here as the writers name them.
+using vlr::all_xml_export_modes;
+using vlr::to_name;
+using vlr::to_value;
+using vlr::xml_export_mode_from_name;
+using vlr::xml_export_mode_from_value;
+using vlr::xml_mode_to_extension;
+using vlr::XMLExportModes;
 
 // The refusals of the two formats without a writer.
 inline constexpr char FCPX_NOT_SUPPORTED[] = "FCPXML export is not supported";
 inline constexpr char AAF_NOT_SUPPORTED[] = "AAF export is not supported";
-
-// Every member, in declaration order.
-const std::vector<XMLExportModes>& all_xml_export_modes();
-// "OTIO", "FC7_XML", ...; the value 1 to 6.
-std::string to_name(XMLExportModes mode);
-int to_value(XMLExportModes mode);
-// The member of that exact (upper-case) name or value; absent for anything else.
-std::optional<XMLExportModes> xml_export_mode_from_name(std::string_view name);
-std::optional<XMLExportModes> xml_export_mode_from_value(std::int64_t value);
 
 // A segment localized to a specific file: a kept segment's piece inside one source file of the
 // join list, in that file's local time.
@@ -64,10 +54,6 @@ struct FileSegment {
     splicora::Fraction local_end;
     friend bool operator==(const FileSegment&, const FileSegment&) = default;
 };
-
-// The file extension of a format, dot included (".otio", ".xml", ".fcpxml", ".aaf", ".mlt").
-// A value that is no member throws std::invalid_argument("Unknown XMLExportMode: <value>").
-std::string xml_mode_to_extension(XMLExportModes mode);
 
 // Cuts the kept segments (global time) at the file boundaries of the join list into pieces that
 // each lie inside one file, in segment order and, within a segment, in join order. Exact: nothing

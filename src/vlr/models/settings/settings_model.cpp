@@ -5,7 +5,7 @@
 #include "vlr/core/paths.h"
 #include "vlr/core/validation.h"
 #include "vlr/core/version.h"
-#include "vlr/models/export/otio_export.h"
+#include "vlr/core/interchange_modes.h"
 #include "vlr/models/settings/shortcut_presets.h"
 
 #include <QtQml/qqml.h>
@@ -103,11 +103,11 @@ std::optional<std::string> video_mode_name(std::int64_t value) {
 bool is_video_mode_name(std::string_view name) { return splicora::video_export_mode_from_name(name).has_value(); }
 
 std::optional<std::string> xml_mode_name(std::int64_t value) {
-    const auto mode = exporters::xml_export_mode_from_value(value);
+    const auto mode = vlr::xml_export_mode_from_value(value);
     if (!mode) return std::nullopt;
-    return exporters::to_name(*mode);
+    return vlr::to_name(*mode);
 }
-bool is_xml_mode_name(std::string_view name) { return exporters::xml_export_mode_from_name(name).has_value(); }
+bool is_xml_mode_name(std::string_view name) { return vlr::xml_export_mode_from_name(name).has_value(); }
 
 std::string normalize_mode(const Json& value, const std::string& fallback, const ModeTable& table) {
     constexpr std::int64_t NOT_A_NUMBER = std::numeric_limits<std::int64_t>::min();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 namespace vlr::audio {
 namespace {

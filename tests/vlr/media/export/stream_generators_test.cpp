@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 
 namespace vlr::exporting {

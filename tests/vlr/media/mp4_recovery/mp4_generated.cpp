@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 
 namespace vlr::test {
 

@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/media/mp4_recovery/mp4_generated.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_atoms.h"

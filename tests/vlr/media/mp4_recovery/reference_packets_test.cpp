@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/ffmpeg_raii.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/media/mp4_recovery/nal_test_support.h"
 

@@ -1,6 +1,6 @@
 // Detection records, cut-range shaping, silence and speechless detection.
 #include "vlr/models/analysis/analysis_model.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/core/fast_math/waveform.h"
 #include "vlr/models/media/analyzed_audio_track.h"

@@ -1,7 +1,5 @@
 // Black-frame detection on generated clips (25 fps, 64x48).
-#include "splicora/ffmpeg_raii.h"
-#include "splicora/media_container.h"
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/models/analysis/analysis_model.h"
 #include "vlr/models/cuts/join_model.h"

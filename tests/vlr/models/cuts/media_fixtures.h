@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/fraction.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 
 namespace vlr::models::test_media {

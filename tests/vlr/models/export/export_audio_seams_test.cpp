@@ -4,7 +4,7 @@
 // on their own sample grids across the cuts.
 #include <gtest/gtest.h>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/models/export/export_configuration_model.h"

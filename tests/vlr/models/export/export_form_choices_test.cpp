@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "splicora/media_container.h"
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/models/cuts/media_fixtures.h"
 #include "vlr/models/export/export_configuration_model.h"

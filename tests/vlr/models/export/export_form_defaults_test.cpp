@@ -7,7 +7,7 @@
 #include <functional>
 #include <limits>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/media_fixtures.h"
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/export/form_signal_recorder.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/models/cuts/media_fixtures.h"
 #include "vlr/models/export/form_signal_recorder.h"

@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/fraction.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/models/cuts/join_model.h"
 

@@ -3,7 +3,7 @@
 // one, another length, or another identity.
 #include <gtest/gtest.h>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_execution_model.h"

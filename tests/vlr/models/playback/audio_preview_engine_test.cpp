@@ -16,7 +16,7 @@
 
 #include "null_output.h"
 #include "playback_fakes.h"
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/log_capture.h"
 #include "vlr/media/fftw_planner.h"
 #include "vlr/models/cuts/join_model.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/preview/frame_image_cache.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "vlr/models/cuts/media_fixtures.h"
 
 namespace vlr::models {

@@ -1,7 +1,7 @@
 // The project model's section through the project file and back into a fresh model.
 #include <gtest/gtest.h>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/models/cuts/media_fixtures.h"
 #include "vlr/models/project/project_model.h"

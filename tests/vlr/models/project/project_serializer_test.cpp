@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "splicora/fraction.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "support/small_disk.h"
 #include "vlr/core/version.h"

@@ -2,7 +2,7 @@
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/settings/shortcut_presets.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "support/settings_files.h"

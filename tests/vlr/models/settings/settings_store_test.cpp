@@ -4,7 +4,7 @@
 #include "vlr/models/settings/shortcut_presets.h"
 #include "vlr/models/settings/system_theme.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "support/settings_files.h"
 #include "support/signal_recorder.h"

@@ -1,6 +1,6 @@
 #include "vlr/models/tasks/task_manager.h"
 
-#include "splicora/logging.h"
+#include "splicora/splicora.h"
 
 #include "support/qt_support.h"
 
