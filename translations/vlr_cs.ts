@@ -749,8 +749,8 @@
         <translation>Zvuk FLAC</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Zvuk Ogg Vorbis</translation>
+        <source>Ogg audio</source>
+        <translation>Zvuk Ogg</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>FLAC-lyd</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg Vorbis-lyd</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg-lyd</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>FLAC-Audio</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg-Vorbis-Audio</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg-Audio</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>FLAC-ääni</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg Vorbis -ääni</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg-ääni</translation>
     </message>
     <message>
         <source>Opus audio</source>

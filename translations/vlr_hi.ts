@@ -749,8 +749,8 @@
         <translation>FLAC ऑडियो</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg Vorbis ऑडियो</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg ऑडियो</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>FLAC zvuk</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg Vorbis zvuk</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg zvuk</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>FLAC hang</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg Vorbis hang</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg hang</translation>
     </message>
     <message>
         <source>Opus audio</source>

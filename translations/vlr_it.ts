@@ -749,8 +749,8 @@
         <translation>Audio FLAC</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Audio Ogg Vorbis</translation>
+        <source>Ogg audio</source>
+        <translation>Audio Ogg</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>FLAC オーディオ</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg Vorbis オーディオ</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg オーディオ</translation>
     </message>
     <message>
         <source>Opus audio</source>

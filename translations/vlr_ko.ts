@@ -749,8 +749,8 @@
         <translation>FLAC 오디오</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg Vorbis 오디오</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg 오디오</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>Dźwięk FLAC</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Dźwięk Ogg Vorbis</translation>
+        <source>Ogg audio</source>
+        <translation>Dźwięk Ogg</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>Áudio FLAC</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Áudio Ogg Vorbis</translation>
+        <source>Ogg audio</source>
+        <translation>Áudio Ogg</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>Аудио FLAC</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Аудио Ogg Vorbis</translation>
+        <source>Ogg audio</source>
+        <translation>Аудио Ogg</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>FLAC-ljud</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg Vorbis-ljud</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg-ljud</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>เสียง FLAC</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>เสียง Ogg Vorbis</translation>
+        <source>Ogg audio</source>
+        <translation>เสียง Ogg</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>FLAC ses</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg Vorbis ses</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg ses</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>Аудіо FLAC</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Аудіо Ogg Vorbis</translation>
+        <source>Ogg audio</source>
+        <translation>Аудіо Ogg</translation>
     </message>
     <message>
         <source>Opus audio</source>

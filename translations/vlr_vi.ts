@@ -749,8 +749,8 @@
         <translation>Âm thanh FLAC</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Âm thanh Ogg Vorbis</translation>
+        <source>Ogg audio</source>
+        <translation>Âm thanh Ogg</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -749,8 +749,8 @@
         <translation>FLAC 音訊</translation>
     </message>
     <message>
-        <source>Ogg Vorbis audio</source>
-        <translation>Ogg Vorbis 音訊</translation>
+        <source>Ogg audio</source>
+        <translation>Ogg 音訊</translation>
     </message>
     <message>
         <source>Opus audio</source>

@@ -86,8 +86,11 @@ PanelDialog {
             return qsTr("Exported to %1").arg(files[0]);
         return qsTr("Exported %1 files to %2: %3").arg(files.length).arg(Paths.folderOf(files[0])).arg(files.map(Format.baseName).join(", "));
     }
-    // Asks before replacing files that exist; otherwise exports at once.
+    // Accepts the form (the job is prepared once, or its refusal shown), asks before replacing files
+    // that exist, then exports that job.
     function requestExport() {
+        if (exports && !exports.accept_form())
+            return;
         const files = exports ? exports.conflicting_files() : [];
         if (files.length > 0) {
             replaceQuestion.files = files;
@@ -346,7 +349,7 @@ PanelDialog {
                                             "label": qsTr("FLAC audio")
                                         }, {
                                             "value": "ogg",
-                                            "label": qsTr("Ogg Vorbis audio")
+                                            "label": qsTr("Ogg audio")
                                         }, {
                                             "value": "opus",
                                             "label": qsTr("Opus audio")

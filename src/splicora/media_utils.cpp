@@ -1,9 +1,7 @@
 #include "splicora/media_utils.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <map>
 
 namespace splicora {
 
@@ -109,36 +107,6 @@ std::string normalize_ext(const std::string& ext) {
     return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-// The one list of the file formats that hold sound only: each extension with the muxer FFmpeg
-// writes it with ("ipod" is also the name M4A files are known by).
-struct AudioOnlyFormat {
-    const char* ext;
-    const char* muxer;
-};
-constexpr AudioOnlyFormat kAudioOnlyFormats[] = {
-    {"mp3", "mp3"},  {"flac", "flac"}, {"ogg", "ogg"},  {"wav", "wav"},
-    {"m4a", "ipod"}, {"ipod", "ipod"}, {"aac", "adts"}, {"opus", "opus"},
-};
-const std::array<const char*, 5> kSingleTrackFormats = {"ogg", "mp3", "m4a", "flac", "wav"};
-
-struct AudioRow {
-    const char* ext;
-    std::vector<AudioCodec> valid;
-    AudioCodec def;
-};
-
-const std::vector<AudioRow>& audio_only_rows() {
-    static const std::vector<AudioRow> rows = {
-        {"mp3", {AudioCodec::MP3}, AudioCodec::MP3},
-        {"flac", {AudioCodec::FLAC}, AudioCodec::FLAC},
-        {"wav", {AudioCodec::PCM_S16LE, AudioCodec::PCM_F32LE}, AudioCodec::PCM_S16LE},
-        {"ogg", {AudioCodec::LIBOPUS, AudioCodec::LIBVORBIS}, AudioCodec::LIBOPUS},
-        {"m4a", {AudioCodec::AAC}, AudioCodec::AAC},
-        {"ipod", {AudioCodec::AAC}, AudioCodec::AAC},
-    };
-    return rows;
-}
-
 struct VideoContainerRow {
     const char* ext;
     std::vector<AudioCodec> audio;
@@ -173,13 +141,6 @@ const VideoContainerRow& fallback_row() {
     return row;
 }
 
-const AudioRow* find_audio_only_row(const std::string& ext) {
-    for (const auto& r : audio_only_rows()) {
-        if (ext == r.ext) return &r;
-    }
-    return nullptr;
-}
-
 const VideoContainerRow& find_video_row(const std::string& ext) {
     for (const auto& r : video_container_rows()) {
         if (ext == r.ext) return r;
@@ -194,6 +155,31 @@ constexpr const char* kTrackLimitMiddle = " format can only have 1 audio track, 
 constexpr const char* kTrackLimitSuffix = " were selected";
 
 }  // namespace
+
+const std::vector<SoundOnlyFormat>& sound_only_formats() {
+    using A = AudioCodec;
+    static const std::vector<std::string> pcm = {"pcm_s16le", "pcm_s24le", "pcm_s32le",
+                                                 "pcm_f32le", "pcm_f64le", "pcm_u8"};
+    // Ogg holds Vorbis and Opus alike and gets Opus when it is encoded; ADTS holds one stream.
+    static const std::vector<SoundOnlyFormat> table = {
+        {"mp3", "mp3", {"mp3"}, A::MP3, {A::MP3}, true, true},
+        {"flac", "flac", {"flac"}, A::FLAC, {A::FLAC}, true, true},
+        {"ogg", "ogg", {"vorbis", "opus"}, A::LIBOPUS, {A::LIBOPUS, A::LIBVORBIS}, true, true},
+        {"wav", "wav", pcm, A::PCM_S16LE, {A::PCM_S16LE, A::PCM_F32LE}, true, true},
+        {"m4a", "ipod", {"aac", "alac"}, A::AAC, {A::AAC}, true, true},
+        {"ipod", "ipod", {"aac", "alac"}, A::AAC, {A::AAC}, false, false},
+        {"aac", "adts", {"aac"}, A::AAC, {A::AAC}, true, false},
+        {"opus", "opus", {"opus"}, A::LIBOPUS, {A::LIBOPUS}, false, false},
+    };
+    return table;
+}
+
+const SoundOnlyFormat* find_sound_only_format(const std::string& file_extension) {
+    const std::string ext = normalize_ext(file_extension);
+    for (const auto& row : sound_only_formats())
+        if (row.ext == ext) return &row;
+    return nullptr;
+}
 
 int to_value(VideoExportMode m) { return entry_of(kModes, m).value; }
 int to_value(VideoExportQuality q) { return entry_of(kQualities, q).value; }
@@ -251,29 +237,26 @@ int get_crf_for_quality(VideoExportQuality quality) {
 int get_crf_for_quality(int) { return kDefaultCrf; }
 
 std::string get_compatible_codec_for_format(AudioCodec user_codec, const std::string& file_extension) {
-    static const std::map<std::string, std::string> encoders = {
-        {"mp3", "libmp3lame"}, {"flac", "flac"}, {"ogg", "libopus"},
-        {"wav", "pcm_s16le"},  {"m4a", "aac"},   {"ipod", "aac"},
-    };
-    const auto it = encoders.find(lower(file_extension));
-    return it != encoders.end() ? it->second : to_value(user_codec);
+    // Only lower-cased: an extension with its dot names no row.
+    const std::string ext = lower(file_extension);
+    for (const auto& row : sound_only_formats())
+        if (row.ext == ext) return to_value(row.encoder);
+    return to_value(user_codec);
 }
 
 std::vector<std::string> get_audio_only_formats() {
     std::vector<std::string> out;
-    for (const auto& f : kAudioOnlyFormats) out.emplace_back(f.ext);
+    for (const auto& row : sound_only_formats()) out.push_back(row.ext);
     return out;
 }
 
 bool is_audio_only_format(const std::string& file_extension) {
-    const std::string ext = normalize_ext(file_extension);
-    return std::any_of(std::begin(kAudioOnlyFormats), std::end(kAudioOnlyFormats),
-                       [&](const AudioOnlyFormat& f) { return ext == f.ext; });
+    return find_sound_only_format(file_extension) != nullptr;
 }
 
 bool is_audio_only_muxer(const std::string& muxer_name) {
-    return std::any_of(std::begin(kAudioOnlyFormats), std::end(kAudioOnlyFormats),
-                       [&](const AudioOnlyFormat& f) { return muxer_name == f.muxer; });
+    const auto& table = sound_only_formats();
+    return std::any_of(table.begin(), table.end(), [&](const SoundOnlyFormat& f) { return muxer_name == f.muxer; });
 }
 
 std::string normalize_video_codec_name(const std::string& name) {
@@ -303,7 +286,7 @@ std::vector<std::string> validate_audio_track_limits_for_container(const std::st
     std::vector<std::string> errors;
     if (total_audio_tracks <= 1) return errors;
     const std::string ext = normalize_ext(container_ext);
-    if (std::any_of(kSingleTrackFormats.begin(), kSingleTrackFormats.end(), [&](const char* f) { return ext == f; })) {
+    if (const SoundOnlyFormat* format = find_sound_only_format(ext); format && format->single_track) {
         errors.push_back(upper(ext) + kTrackLimitMiddle + std::to_string(total_audio_tracks) + kTrackLimitSuffix);
     }
     return errors;
@@ -311,7 +294,7 @@ std::vector<std::string> validate_audio_track_limits_for_container(const std::st
 
 std::vector<AudioCodec> get_valid_audio_codecs_for_container(const std::string& container_ext) {
     const std::string ext = normalize_ext(container_ext);
-    if (const AudioRow* r = find_audio_only_row(ext)) return r->valid;
+    if (const SoundOnlyFormat* f = find_sound_only_format(ext)) return f->valid;
     return find_video_row(ext).audio;
 }
 
@@ -321,7 +304,7 @@ std::vector<VideoCodec> get_valid_video_codecs_for_container(const std::string& 
 
 AudioCodec get_default_audio_codec_for_container(const std::string& container_ext) {
     const std::string ext = normalize_ext(container_ext);
-    if (const AudioRow* r = find_audio_only_row(ext)) return r->def;
+    if (const SoundOnlyFormat* f = find_sound_only_format(ext)) return f->encoder;
     return find_video_row(ext).audio_default;
 }
 

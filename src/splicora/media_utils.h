@@ -67,12 +67,34 @@ int get_crf_for_quality(VideoExportQuality quality);
 // A bare integer is not a quality preset: always 18.
 int get_crf_for_quality(int quality);
 
+// One file format that holds sound only. The table of them is the one every part of the program
+// reads: which extensions are sound-only files, which muxer writes each, which codecs a track may
+// keep as it is, what a track or the mix is encoded to otherwise, and how many tracks fit.
+struct SoundOnlyFormat {
+    std::string ext;    // the extension, lower case without the dot ("ipod": the M4A muxer's name)
+    std::string muxer;  // FFmpeg's muxer that writes it
+    // Codec names (avcodec_get_name) a track is copied in unchanged; any other is encoded.
+    std::vector<std::string> copied;
+    // The encoder a track that cannot be copied, or the mixed track, gets.
+    AudioCodec encoder;
+    // The encoders the format takes, the default (`encoder`) among them.
+    std::vector<AudioCodec> valid;
+    // At most one audio track.
+    bool single_track;
+    // Copying another codec is refused by name (validate_passthrough_codec_compat); the other
+    // formats leave such a track to the conversion.
+    bool strict_copy;
+};
+// In this order: "mp3", "flac", "ogg", "wav", "m4a", "ipod", "aac", "opus".
+const std::vector<SoundOnlyFormat>& sound_only_formats();
+// The row of an extension (lower-cased, leading dots removed); none for any other.
+const SoundOnlyFormat* find_sound_only_format(const std::string& file_extension);
+
 // The encoder for an audio-only output extension (lower-cased, dots kept: "mp3", "flac", "ogg",
-// "wav", "m4a", "ipod"); otherwise the value of user_codec.
+// "wav", "m4a", "ipod", "aac", "opus"); otherwise the value of user_codec.
 std::string get_compatible_codec_for_format(AudioCodec user_codec, const std::string& file_extension);
 
-// The extensions of the files that hold sound only: "mp3", "flac", "ogg", "wav", "m4a", "ipod",
-// "aac", "opus" (a new list each call). The one list every part of the program asks.
+// The extensions of the sound-only formats, in table order (a new list each call).
 std::vector<std::string> get_audio_only_formats();
 // Extension with or without leading dots, any case.
 bool is_audio_only_format(const std::string& file_extension);

@@ -353,6 +353,33 @@ std::size_t segment_file_count(const std::vector<TimeRange>& positive_segments, 
     return make_adjusted_segment_times(positive_segments, media_container).size();
 }
 
+std::vector<OutputFilePlan> plan_output_files(const MediaContainer& media_container,
+                                              const std::vector<TimeRange>& positive_segments,
+                                              const std::string& out_path, bool segment_mode, VideoExportMode mode) {
+    const auto adjusted = make_adjusted_segment_times(positive_segments, media_container);
+    const bool keyframe_mode = mode == VideoExportMode::KEYFRAMES;
+    // In segment mode every file is planned from its own range alone, so that it holds everything
+    // that range needs: a group of pictures two ranges share goes into both files (whole, at
+    // keyframes only), where one plan for the run would give it to the earlier file and leave the
+    // later file without the start of its range, or without any picture when the range lies in
+    // that group.
+    std::vector<OutputFilePlan> files;
+    if (!segment_mode) {
+        if (adjusted.empty()) throw std::runtime_error(NO_SEGMENTS);
+        files.push_back({out_path, adjusted, make_cut_segments(media_container, adjusted, keyframe_mode)});
+    } else {
+        for (std::size_t i = 0; i < adjusted.size(); ++i) {
+            std::vector<TimeRange> own = {adjusted[i]};
+            auto pieces = make_cut_segments(media_container, own, keyframe_mode);
+            files.push_back({segment_output_path(out_path, i, adjusted.size()), std::move(own), std::move(pieces)});
+        }
+    }
+    if (mode == VideoExportMode::RECODE)
+        for (auto& file : files)
+            for (auto& piece : file.cut_segments) piece.require_recode = true;
+    return files;
+}
+
 // ---- engine run ----------------------------------------------------------------------------
 
 CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector<TimeRange>& positive_segments,
@@ -371,31 +398,12 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                                              : VideoSettings{VideoExportMode::SPLICORA, VideoExportQuality::NORMAL};
     auto cancelled = [&]() { return cancel_object && cancel_object->cancelled.load(); };
 
-    const auto adjusted = make_adjusted_segment_times(positive_segments, media_container);
-    const bool keyframe_mode = video_settings.mode == VideoExportMode::KEYFRAMES;
-
-    // One output file per entry: its path, the ranges it holds and its cut segments. In segment
-    // mode every file is planned from its own range alone, so that it holds everything that range
-    // needs: a group of pictures two ranges share goes into both files (whole, at keyframes only),
-    // where one plan for the run would give it to the earlier file and leave the later file
-    // without the start of its range, or without any picture when the range lies in that group.
-    struct OutputFile {
-        std::string target;
-        std::vector<TimeRange> ranges;
-        std::vector<CutSegment> cut_segments;
-    };
-    std::vector<OutputFile> output_files;
-    if (!segment_mode) {
-        if (adjusted.empty()) throw std::runtime_error(NO_SEGMENTS);
-        output_files.push_back({out_path, adjusted, make_cut_segments(media_container, adjusted, keyframe_mode)});
-    } else {
-        for (std::size_t i = 0; i < adjusted.size(); ++i) {
-            std::vector<TimeRange> own = {adjusted[i]};
-            auto pieces = make_cut_segments(media_container, own, keyframe_mode);
-            output_files.push_back(
-                {segment_output_path(out_path, i, adjusted.size()), std::move(own), std::move(pieces)});
-        }
-    }
+    // The files of the run, as the caller planned them for these ranges, or planned here.
+    const std::vector<OutputFilePlan> own_files =
+        options.output_files
+            ? std::vector<OutputFilePlan>{}
+            : plan_output_files(media_container, positive_segments, out_path, segment_mode, video_settings.mode);
+    const std::vector<OutputFilePlan>& output_files = options.output_files ? *options.output_files : own_files;
     // Which streams go out and how, decided once for every file of the run.
     const OutputStreamPlan own_plan =
         options.stream_plan
@@ -407,10 +415,8 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
     // Asked once, by the first file that takes the video.
     std::optional<bool> video_reordered;
     std::size_t total_segments = 0;
-    for (auto& file : output_files) {
+    for (const auto& file : output_files) {
         if (same_file(file.target, media_container.path)) throw std::runtime_error(OUTPUT_IS_SOURCE + file.target);
-        if (video_settings.mode == VideoExportMode::RECODE)
-            for (auto& c : file.cut_segments) c.require_recode = true;
         total_segments += file.cut_segments.size();
     }
 

@@ -67,6 +67,20 @@ std::string segment_output_path(const std::string& out_path, std::size_t index, 
 // (ranges that come to touch on whole pictures are one file).
 std::size_t segment_file_count(const std::vector<TimeRange>& positive_segments, const MediaContainer& media_container);
 
+// One file of a run: where it goes, the kept ranges it holds (as make_adjusted_segment_times
+// gives them) and its cut segments (all marked for re-encoding in RECODE mode).
+struct OutputFilePlan {
+    std::string target;
+    std::vector<TimeRange> ranges;
+    std::vector<CutSegment> cut_segments;
+};
+// The files a run of these kept ranges (file-local) to `out_path` writes in that video mode: one,
+// or in segment mode one per adjusted range (segment_output_path names them), each planned from
+// its own range alone. Throws when a single file would hold no range.
+std::vector<OutputFilePlan> plan_output_files(const MediaContainer& media_container,
+                                              const std::vector<TimeRange>& positive_segments,
+                                              const std::string& out_path, bool segment_mode, VideoExportMode mode);
+
 // The refusal of a source whose video no mode can cut right: its pictures are shown in another
 // order than they are stored, and it gives them no presentation times.
 inline constexpr char PICTURES_IN_DECODING_ORDER[] =
@@ -104,6 +118,9 @@ struct CutOptions {
     // The streams the output gets, planned by the caller for `out_path` with these options (none:
     // planned here the same way). The run follows it and decides no stream of its own.
     const OutputStreamPlan* stream_plan = nullptr;
+    // The files of the run, planned by the caller with plan_output_files for these ranges, path,
+    // segment mode and video mode (none: planned here the same way).
+    const std::vector<OutputFilePlan>* output_files = nullptr;
     // Each file the run completed, in the order written (the output file, or the numbered files of
     // segment mode).
     std::vector<std::string>* written_files = nullptr;

@@ -1,8 +1,13 @@
 #include "splicora/media_utils.h"
 
+#include "splicora/output_format.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
 
@@ -49,6 +54,47 @@ TEST(MediaUtils, CrfTable) {
     for (const auto& [q, crf] : table) EXPECT_EQ(get_crf_for_quality(q), crf);
     EXPECT_EQ(get_crf_for_quality(6), 18);
     EXPECT_EQ(get_crf_for_quality(static_cast<VideoExportQuality>(42)), 18);
+}
+
+// The one table of sound-only formats holds what FFmpeg does: each row's muxer is a sound-only one
+// that refuses no codec the row copies or encodes to, and each encoder exists.
+TEST(MediaUtils, SoundOnlyTableMatchesTheMuxers) {
+    // The muxer's codec table refuses none of them (a header check would need each codec's own
+    // configuration data).
+    const auto holds = [](const AVOutputFormat* muxer, AVCodecID codec) {
+        return avformat_query_codec(muxer, codec, FF_COMPLIANCE_NORMAL) != 0;
+    };
+    for (const SoundOnlyFormat& row : sound_only_formats()) {
+        SCOPED_TRACE(row.ext);
+        const AVOutputFormat* muxer = av_guess_format(row.muxer.c_str(), nullptr, nullptr);
+        ASSERT_NE(muxer, nullptr);
+        EXPECT_TRUE(writes_sound_only(muxer));
+        EXPECT_EQ(find_sound_only_format("." + row.ext), &row);
+        ASSERT_FALSE(row.valid.empty());
+        EXPECT_NE(std::find(row.valid.begin(), row.valid.end(), row.encoder), row.valid.end());
+        for (const AudioCodec codec : row.valid) {
+            const AVCodec* encoder = avcodec_find_encoder_by_name(to_value(codec).c_str());
+            ASSERT_NE(encoder, nullptr) << to_value(codec);
+            EXPECT_TRUE(holds(muxer, encoder->id)) << to_value(codec);
+        }
+        ASSERT_FALSE(row.copied.empty());
+        for (const std::string& name : row.copied) {
+            const AVCodecDescriptor* codec = avcodec_descriptor_get_by_name(name.c_str());
+            ASSERT_NE(codec, nullptr) << name;
+            EXPECT_TRUE(holds(muxer, codec->id)) << name;
+        }
+        // The single-track rule and the encoder choice read the same row.
+        EXPECT_EQ(validate_audio_track_limits_for_container(row.ext, 2).empty(), !row.single_track);
+        EXPECT_EQ(get_default_audio_codec_for_container(row.ext), row.encoder);
+        EXPECT_EQ(get_valid_audio_codecs_for_container(row.ext), row.valid);
+        EXPECT_EQ(get_compatible_codec_for_format(AudioCodec::PASSTHRU, row.ext), to_value(row.encoder));
+    }
+    // Ogg keeps Vorbis and Opus as they are and encodes to Opus.
+    const SoundOnlyFormat* ogg = find_sound_only_format("OGG");
+    ASSERT_NE(ogg, nullptr);
+    EXPECT_EQ(ogg->copied, (std::vector<std::string>{"vorbis", "opus"}));
+    EXPECT_EQ(ogg->encoder, AudioCodec::LIBOPUS);
+    EXPECT_EQ(find_sound_only_format("mp4"), nullptr);
 }
 
 TEST(MediaUtils, AudioOnlyFormats) {

@@ -77,6 +77,7 @@ void ExportController::register_with_project(models::ProjectModel* project_model
 }
 
 void ExportController::validate_current_form() {
+    accepted_.reset();  // the form changed: the accepted job no longer describes it
     try {
         const models::ExportConfig job = form_model->build_export_config(nullptr, nullptr);
         const models::ValidationResult result =
@@ -89,15 +90,19 @@ void ExportController::validate_current_form() {
     }
 }
 
-bool ExportController::accept_job(const models::ExportConfig& job, const splicora::MediaContainer* source) {
+std::optional<models::PreparedExport> ExportController::accept_job(models::ExportConfig job,
+                                                                   const splicora::MediaContainer* source) {
     // The job's checks and then the form's own; a job either refuses is not stored.
-    models::ValidationResult result = models::validate_form_job(*config_model, job, *form_model, source);
-    if (result.is_valid) result = config_model->set_config(job, source);
-    if (!result.is_valid) {
-        emit form_validation_changed(false, QString::fromStdString(result.error_message), to_qstrings(result.warnings));
-        return false;
+    models::PreparedExport prepared = models::prepare_export(*config_model, std::move(job), *form_model, source);
+    const models::ValidationResult& verdict = prepared.verdict;
+    if (!verdict.is_valid) {
+        emit form_validation_changed(false, QString::fromStdString(verdict.error_message),
+                                     to_qstrings(verdict.warnings));
+        if (form_controller_) form_controller_->show_verdict(verdict);
+        return std::nullopt;
     }
-    return true;
+    config_model->store_config(prepared.config);
+    return prepared;
 }
 
 std::optional<std::vector<models::SubtitleSegment>> ExportController::subtitle_entries(
@@ -112,44 +117,41 @@ std::optional<std::vector<models::SubtitleSegment>> ExportController::subtitle_e
                                        limits.max_duration);
 }
 
-bool ExportController::start_export(std::shared_ptr<splicora::MediaContainer> media_container,
-                                    std::shared_ptr<const models::MixInfo> mix_info,
-                                    std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings,
-                                    bool debug_sync, const std::optional<std::vector<Json>>& transcription_segments,
-                                    SubtitleLimits limits) {
-    const models::ExportConfig job =
-        form_model->build_export_config(std::move(mix_info), std::move(mix_export_settings));
-    if (!accept_job(job, media_container.get())) return false;
-    std::optional<std::vector<models::SubtitleSegment>> entries;
-    if (transcription_segments && !transcription_segments->empty()) {
-        // Timed on what the export writes: at keyframes only, whole groups around each kept segment.
-        entries = subtitle_entries(
-            transcription_segments,
-            media_container ? models::written_source_ranges(*media_container, job) : job.positive_segments, limits);
-    }
-    return export_model->start_export(std::move(media_container), job, debug_sync, std::move(entries));
+std::optional<ExportController::AcceptedJob> ExportController::accept_single(
+    std::shared_ptr<splicora::MediaContainer> media_container, std::shared_ptr<const models::MixInfo> mix_info,
+    std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings,
+    const std::optional<std::vector<Json>>& transcription_segments, const SubtitleLimits& limits) {
+    std::optional<models::PreparedExport> prepared = accept_job(
+        form_model->build_export_config(std::move(mix_info), std::move(mix_export_settings)), media_container.get());
+    if (!prepared) return std::nullopt;
+    AcceptedJob job{std::move(*prepared), std::move(media_container), std::nullopt, std::nullopt};
+    // Timed on what the export writes: at keyframes only, whole groups around each kept segment.
+    if (transcription_segments && !transcription_segments->empty())
+        job.subtitles = subtitle_entries(transcription_segments, job.prepared.written_ranges, limits);
+    return job;
 }
 
-bool ExportController::start_join_export(const std::vector<std::string>& input_paths,
-                                         std::optional<models::MixAudioConfig> mix, bool debug_sync,
-                                         const std::optional<std::vector<Json>>& transcription_segments,
-                                         SubtitleLimits limits) {
-    const models::ExportConfig job = form_model->build_export_config(nullptr, nullptr);
+std::optional<ExportController::AcceptedJob> ExportController::accept_join(
+    const std::vector<std::string>& input_paths, std::optional<models::MixAudioConfig> mix,
+    const std::optional<std::vector<Json>>& transcription_segments, const SubtitleLimits& limits) {
     // The first file is the template of the joined streams: its plan is the join's.
     const splicora::MediaContainer* first = form_model->media_container().get();
-    if (!accept_job(job, first)) return false;
+    std::optional<models::PreparedExport> prepared = accept_job(form_model->build_export_config(nullptr, nullptr), first);
+    if (!prepared) return std::nullopt;
+    const models::ExportConfig& config = prepared->config;
     models::JoinRequest request;
     if (first) {
-        request = models::join_request_for(*first, job, input_paths);
+        request = prepared->streams ? models::join_request_for(*first, config, *prepared->streams, input_paths)
+                                    : models::join_request_for(*first, config, input_paths);
         if (mix) ++request.expected_streams;
     } else {
         request.input_paths = input_paths;
-        request.output_path = job.output_path;
-        request.audio_export_info = models::passthrough_tracks(job.output_tracks);
-        request.video_settings = models::video_settings_for(job, job.video_mode.has_value());
+        request.output_path = config.output_path;
+        request.audio_export_info = models::passthrough_tracks(config.output_tracks);
+        request.video_settings = models::video_settings_for(config, config.video_mode.has_value());
     }
     const std::vector<models::KeptSegment> kept =
-        project_model_ ? project_model_->cuts_model()->get_positive_segments() : job.positive_segments;
+        project_model_ ? project_model_->cuts_model()->get_positive_segments() : config.positive_segments;
     request.positive_segments = kept;
     // The files of the join list are indexed already: the export reads their indexes as they are.
     if (project_model_) {
@@ -163,7 +165,33 @@ bool ExportController::start_join_export(const std::vector<std::string>& input_p
     }
     if (mix) request.mix_audio_config.push_back(std::move(*mix));
     if (auto entries = subtitle_entries(transcription_segments, kept, limits)) request.subtitle_segments = *entries;
-    return export_model->start_join(std::move(request), debug_sync);
+    // A join writes one file.
+    prepared->output_files = {request.output_path};
+    return AcceptedJob{std::move(*prepared), nullptr, std::nullopt, std::move(request)};
+}
+
+bool ExportController::run(AcceptedJob job, bool debug_sync) {
+    if (job.join) return export_model->start_join(std::move(*job.join), debug_sync);
+    return export_model->start_export(std::move(job.container), std::move(job.prepared), debug_sync,
+                                      std::move(job.subtitles));
+}
+
+bool ExportController::start_export(std::shared_ptr<splicora::MediaContainer> media_container,
+                                    std::shared_ptr<const models::MixInfo> mix_info,
+                                    std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings,
+                                    bool debug_sync, const std::optional<std::vector<Json>>& transcription_segments,
+                                    SubtitleLimits limits) {
+    std::optional<AcceptedJob> job = accept_single(std::move(media_container), std::move(mix_info),
+                                                   std::move(mix_export_settings), transcription_segments, limits);
+    return job && run(std::move(*job), debug_sync);
+}
+
+bool ExportController::start_join_export(const std::vector<std::string>& input_paths,
+                                         std::optional<models::MixAudioConfig> mix, bool debug_sync,
+                                         const std::optional<std::vector<Json>>& transcription_segments,
+                                         SubtitleLimits limits) {
+    std::optional<AcceptedJob> job = accept_join(input_paths, std::move(mix), transcription_segments, limits);
+    return job && run(std::move(*job), debug_sync);
 }
 
 bool ExportController::export_xml(const splicora::MediaContainer& media_container) {
@@ -187,9 +215,15 @@ bool ExportController::export_xml(const splicora::MediaContainer& media_containe
 
 void ExportController::cancel_export() { export_model->cancel_export(); }
 
-void ExportController::set_cuts(const models::GlobalCutList& cuts) { form_model->set_cuts(cuts); }
+void ExportController::set_cuts(const models::GlobalCutList& cuts) {
+    accepted_.reset();
+    form_model->set_cuts(cuts);
+}
 
-void ExportController::set_cuts(const std::vector<std::pair<double, double>>& cuts) { form_model->set_cuts(cuts); }
+void ExportController::set_cuts(const std::vector<std::pair<double, double>>& cuts) {
+    accepted_.reset();
+    form_model->set_cuts(cuts);
+}
 
 void ExportController::emit_track_selection() {
     QVariantList tracks;
@@ -204,6 +238,7 @@ void ExportController::reset_form(std::shared_ptr<splicora::MediaContainer> medi
 }
 
 void ExportController::on_project_media_changed(const std::shared_ptr<splicora::MediaContainer>& container) {
+    accepted_.reset();
     if (!container) {
         reset_form();
         set_cuts(std::vector<std::pair<double, double>>{});
@@ -228,15 +263,26 @@ std::vector<std::string> ExportController::files_replaced_by(const std::string& 
     return models::existing_output_files(output_path, form_model->segment_mode(), segment_count());
 }
 
+std::vector<std::string> ExportController::accepted_files() const {
+    std::vector<std::string> existing;
+    for (const std::string& path : accepted_->prepared.output_files) {
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec)) existing.push_back(path);
+    }
+    return existing;
+}
+
 bool ExportController::check_file_conflicts(const std::string& output_path) const {
     return !files_replaced_by(output_path).empty();
 }
 
 QStringList ExportController::conflicting_files() const {
+    if (accepted_) return packaged_ ? to_qstrings(accepted_files()) : QStringList{};
     return to_qstrings(files_replaced_by(form_model->output_path()));
 }
 
 QStringList ExportController::output_files() const {
+    if (accepted_) return to_qstrings(accepted_->prepared.output_files);
     const std::string& path = form_model->output_path();
     if (path.empty()) return {};
     return to_qstrings(models::output_file_names(path, form_model->segment_mode(), segment_count()));
@@ -252,52 +298,72 @@ void register_export_controller_qml_type() {
 
 // --- the workspace's export start ---------------------------------------------------------------
 
-bool ExportController::begin_export() {
-    if (!project_model_) return false;
+std::optional<ExportController::AcceptedJob> ExportController::accept_workspace_job() {
+    if (!project_model_) return std::nullopt;
     const auto container = project_model_->media_container();
-    if (!container) return false;
+    if (!container) return std::nullopt;
     const models::SettingsModel* settings = sources_.settings_model;
     const SubtitleLimits limits =
         settings ? SubtitleLimits{settings->subtitle_max_chars_per_line(), settings->subtitle_max_lines(),
                                   settings->subtitle_max_duration()}
                  : SubtitleLimits{};
-    try {
-        if (project_model_->join_model()->file_count() > 1) return begin_join_export();
-        std::optional<std::vector<Json>> segments;
-        const models::TranscriptionStateModel* transcript = sources_.transcript;
-        if (transcript && transcript->get_embed_subtitles_on_export()) {
-            std::vector<Json> records;
-            for (const auto& record : transcript->get_segments()) {
-                if (record) records.push_back(*record);
-            }
-            if (!records.empty()) segments = std::move(records);
+    if (project_model_->join_model()->file_count() > 1) {
+        if (form_model->output_path().empty()) return std::nullopt;
+        std::vector<std::string> input_paths;
+        for (const auto& entry : project_model_->join_model()->entries()) {
+            if (entry) input_paths.push_back(entry->path);
         }
-        std::shared_ptr<const models::MixInfo> mix_info;
-        std::shared_ptr<const splicora::AudioExportSettings> mix_settings;
-        if (form_model->mix_enabled() && sources_.timeline_backend) {
-            mix_info =
-                std::make_shared<models::MixInfo>(sources_.timeline_backend->audio_tracks_model()->generate_mix_info());
-            mix_settings = std::make_shared<splicora::AudioExportSettings>(mix_export_settings(*container));
-        }
-        return start_export(container, mix_info, mix_settings, false, segments, limits);
-    } catch (const std::exception& e) {
-        // The job's inputs could not be built: reported like a failed export.
-        log.error("The export could not start: %s", e.what());
-        export_model->set_external_status(models::ExportStatus::ERROR, e.what());
-        emit export_model->export_failed(QString::fromStdString(e.what()));
-        return false;
+        if (input_paths.size() < 2) return std::nullopt;
+        // Checked like a single-file export; the kept segments come from the cut list itself.
+        return accept_join(input_paths, std::nullopt, std::nullopt, limits);
     }
+    std::optional<std::vector<Json>> segments;
+    const models::TranscriptionStateModel* transcript = sources_.transcript;
+    if (transcript && transcript->get_embed_subtitles_on_export()) {
+        std::vector<Json> records;
+        for (const auto& record : transcript->get_segments()) {
+            if (record) records.push_back(*record);
+        }
+        if (!records.empty()) segments = std::move(records);
+    }
+    std::shared_ptr<const models::MixInfo> mix_info;
+    std::shared_ptr<const splicora::AudioExportSettings> mix_settings;
+    if (form_model->mix_enabled() && sources_.timeline_backend) {
+        mix_info =
+            std::make_shared<models::MixInfo>(sources_.timeline_backend->audio_tracks_model()->generate_mix_info());
+        mix_settings = std::make_shared<splicora::AudioExportSettings>(mix_export_settings(*container));
+    }
+    return accept_single(container, mix_info, mix_settings, segments, limits);
 }
 
-bool ExportController::begin_join_export() {
-    if (form_model->output_path().empty()) return false;
-    std::vector<std::string> input_paths;
-    for (const auto& entry : project_model_->join_model()->entries()) {
-        if (entry) input_paths.push_back(entry->path);
+void ExportController::report_start_failure(const std::exception& error) {
+    // The job's inputs could not be built: reported like a failed export.
+    log.error("The export could not start: %s", error.what());
+    export_model->set_external_status(models::ExportStatus::ERROR, error.what());
+    emit export_model->export_failed(QString::fromStdString(error.what()));
+}
+
+bool ExportController::accept_form() {
+    accepted_.reset();
+    try {
+        accepted_ = accept_workspace_job();
+    } catch (const std::exception& e) {
+        report_start_failure(e);
+        return false;
     }
-    if (input_paths.size() < 2) return false;
-    // Validated like a single-file export; the kept segments come from the cut list itself.
-    return start_join_export(input_paths);
+    return accepted_.has_value();
+}
+
+bool ExportController::begin_export() {
+    if (!accepted_ && !accept_form()) return false;
+    AcceptedJob job = std::move(*accepted_);
+    accepted_.reset();
+    try {
+        return run(std::move(job), false);
+    } catch (const std::exception& e) {
+        report_start_failure(e);
+        return false;
+    }
 }
 
 bool ExportController::export_timeline_xml() {

@@ -5,6 +5,9 @@
 //
 //     ExportController exports(&execution, &configuration, &form, workspace);
 //     exports.register_with_project(&project);           // cut changes reach the form
+//     exports.accept_form();      // the dialog's button: the job prepared once, or its refusal shown
+//     exports.conflicting_files(); // the prepared job's files that exist already
+//     exports.begin_export();     // runs the prepared job as it is
 //     exports.start_export(container, mix, mix_settings); // false + form_validation_changed if invalid
 //     exports.cancel_export();
 //
@@ -16,6 +19,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +29,8 @@
 #include "vlr/core/json_io.h"
 #include "vlr/media/export/subtitles.h"
 #include "vlr/models/export/join_files.h"
+#include "vlr/models/export/export_execution_model.h"
+#include "vlr/models/export/prepared_export.h"
 
 namespace splicora {
 class MediaContainer;
@@ -96,10 +102,17 @@ public:
     void set_form_controller(ExportFormController* form) { form_controller_ = form; }
     QObject* _get_form() const;
     QObject* _get_execution() const;
-    // The workspace's export of the registered project: a joined export for several files, else a
-    // single-file export with the mixed-audio settings (when the form mixes) and the transcript's
-    // subtitles (when it is to be embedded). False without media or when the export does not start;
-    // inputs that cannot be built are reported like a failed export (status ERROR, export_failed).
+    // Accepts the form for the workspace's export of the registered project: a joined export for
+    // several files, else a single-file export with the mixed-audio settings (when the form mixes)
+    // and the transcript's subtitles (when they are to be embedded). The job is checked and
+    // prepared once (prepare_export); a refusal is shown as the form's validation. False without
+    // media, when refused, or when its inputs cannot be built (reported like a failed export:
+    // status ERROR, export_failed). The conflict check, the file names and begin_export read the
+    // prepared job until the form, the cuts or the media change.
+    Q_INVOKABLE bool accept_form();
+    // Runs the job accept_form prepared (accepting the form first when none is held). False
+    // without media or when the export does not start; inputs that cannot be built are reported
+    // like a failed export.
     Q_INVOKABLE bool begin_export();
     // The interchange timeline of the registered project's media; false without media.
     Q_INVOKABLE bool export_timeline_xml();
@@ -130,12 +143,13 @@ public:
     // True when exporting to `output_path` would replace an existing file (packaged build only),
     // also one of the per-segment files segment mode would write.
     bool check_file_conflicts(const std::string& output_path) const;
-    // The existing files that exporting the form would replace: its output file, or in segment mode
-    // each numbered file. Only the packaged build reports them (a development build never does);
-    // the export dialog asks before it replaces them.
+    // The existing files that exporting the form would replace: the accepted job's files (its
+    // output file, or in segment mode each numbered file), or those of the form as it is when no
+    // job is accepted. Only the packaged build reports them (a development build never does); the
+    // export dialog asks before it replaces them.
     Q_INVOKABLE QStringList conflicting_files() const;
-    // The files an export of the form writes now: its output file, or in segment mode each numbered
-    // file (what the dialog names once the export is done).
+    // The files an export writes: the accepted job's, or those of the form as it is when no job is
+    // accepted (what the dialog names once the export is done).
     Q_INVOKABLE QStringList output_files() const;
     // Reports conflicts as the packaged build does (true) or as a development build (false); this
     // build's own packaging unless set.
@@ -152,7 +166,28 @@ signals:
     void xml_export_failed(const QString& message);
 
 private:
-    bool begin_join_export();
+    // A job accepted and prepared, with what its run needs besides it.
+    struct AcceptedJob {
+        models::PreparedExport prepared;
+        std::shared_ptr<splicora::MediaContainer> container;  // single-file exports
+        std::optional<std::vector<models::SubtitleSegment>> subtitles;
+        std::optional<models::JoinRequest> join;  // joined exports
+    };
+    std::optional<AcceptedJob> accept_single(std::shared_ptr<splicora::MediaContainer> media_container,
+                                             std::shared_ptr<const models::MixInfo> mix_info,
+                                             std::shared_ptr<const splicora::AudioExportSettings> mix_export_settings,
+                                             const std::optional<std::vector<Json>>& transcription_segments,
+                                             const SubtitleLimits& limits);
+    std::optional<AcceptedJob> accept_join(const std::vector<std::string>& input_paths,
+                                           std::optional<models::MixAudioConfig> mix,
+                                           const std::optional<std::vector<Json>>& transcription_segments,
+                                           const SubtitleLimits& limits);
+    // The workspace's job for the registered project; none (and false from the callers) as
+    // accept_form describes. Throws when its inputs cannot be built.
+    std::optional<AcceptedJob> accept_workspace_job();
+    bool run(AcceptedJob job, bool debug_sync);
+    void report_start_failure(const std::exception& error);
+    std::vector<std::string> accepted_files() const;
     splicora::AudioExportSettings mix_export_settings(const splicora::MediaContainer& container) const;
     void validate_current_form();
     void emit_track_selection();
@@ -163,14 +198,16 @@ private:
     std::vector<std::string> files_replaced_by(const std::string& output_path) const;
     // How many files segment mode writes for the form's kept segments.
     std::size_t segment_count() const;
-    // Validates the job with the form's own checks and stores it; false (with
-    // form_validation_changed) when it is refused.
-    bool accept_job(const models::ExportConfig& job, const splicora::MediaContainer* source);
+    // Checks the job with the form's own checks and prepares it; none (with form_validation_changed
+    // and the refusal shown by the form) when it is refused. An accepted job is stored.
+    std::optional<models::PreparedExport> accept_job(models::ExportConfig job, const splicora::MediaContainer* source);
 
     models::ProjectModel* project_model_ = nullptr;
     ExportFormController* form_controller_ = nullptr;
     WorkspaceSources sources_{};
     bool packaged_;
+    // The job accept_form prepared; dropped when the form, the cuts or the media change.
+    std::optional<AcceptedJob> accepted_;
 };
 
 void register_export_controller_qml_type();

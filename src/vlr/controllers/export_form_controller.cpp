@@ -314,6 +314,14 @@ void ExportFormController::handle_form_state_changed() {
     emit validation_changed();
 }
 
+void ExportFormController::show_verdict(const models::ValidationResult& verdict) {
+    is_valid_ = verdict.is_valid;
+    validation_error_ = q(verdict.error_message);
+    validation_error_code_ = q(verdict.error_code);
+    validation_warnings_ = verdict.warnings;
+    emit validation_changed();
+}
+
 // ---- getters --------------------------------------------------------------------------------------
 
 QString ExportFormController::_get_validation_error() const {

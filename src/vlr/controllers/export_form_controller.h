@@ -31,6 +31,7 @@ class MediaContainer;
 }
 
 namespace vlr::models {
+struct ValidationResult;
 class ExportFormModel;
 class ExportConfigurationModel;
 class SettingsModel;
@@ -90,6 +91,9 @@ public:
     void on_media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
     // The source of user-given track names; null drops the current one.
     void set_timeline_backend(models::TimelineTrackNames* backend);
+    // Shows the verdict on the job the form's acceptance prepared (its refusal) in place of the
+    // last validation, then validation_changed.
+    void show_verdict(const models::ValidationResult& verdict);
 
     // The "export_settings" section of the project file.
     Json save_state() const override;

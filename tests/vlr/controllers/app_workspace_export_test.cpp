@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/workspace_rig.h"
 #include "vlr/models/export/export_execution_model.h"
+#include "vlr/models/export/export_stream_plan.h"
 #include "vlr/models/export/otio_export.h"
 #include "vlr/models/media/audio_tracks_model.h"
 
@@ -83,6 +85,42 @@ TEST(AppWorkspaceExport, ASingleFileExportKeepsTheFramesOutsideTheCuts) {
     }
     EXPECT_EQ(completed.take().size(), 2u);
     EXPECT_TRUE(w.settings.is_milestone_achieved("ran_export"));
+}
+
+// The dialog's button accepts the form once: the job it prepares is what the conflict check, the
+// names of the files and the run read, so from the choice of output to the written files the
+// streams are planned once, however often the cuts change; a change of the form drops the job.
+TEST(AppWorkspaceExport, AnAcceptedJobIsPlannedOnceAndRunAsItIs) {
+    ExportRig w("ws_export_prepared");
+    w.open(clip("export_prepared.mp4", "2"));
+    ExportController* exports = w.workspace.export_controller();
+    w.form()->set_segment_mode(true);
+    const std::size_t before = models::stream_plans_made();
+    w.form()->set_output_path(QString::fromStdString(w.in_dir("part_#.mp4").string()));
+    for (double at : {0.4, 1.0, 1.6}) w.workspace.cuts()->cutRange(at, at + 0.2);
+    ASSERT_TRUE(w.form()->_get_is_valid()) << w.form()->_get_validation_error().toStdString();
+
+    ASSERT_TRUE(exports->accept_form());
+    const QStringList files = exports->output_files();
+    ASSERT_EQ(files.size(), 4);
+    EXPECT_EQ(files.front().toStdString(), w.in_dir("part_1.mp4").string());
+    // The conflict check reads the accepted job's files.
+    exports->set_packaged(true);
+    { std::ofstream(files[2].toStdString()) << "old"; }
+    EXPECT_EQ(exports->conflicting_files(), QStringList{files[2]});
+    // A change of the form drops the accepted job; accepting again prepares the same one.
+    w.form()->set_mix_enabled(true);
+    w.form()->set_mix_enabled(false);
+    ASSERT_TRUE(exports->accept_form());
+    EXPECT_EQ(exports->output_files(), files);
+
+    ASSERT_TRUE(exports->begin_export());
+    EXPECT_EQ(w.wait_export(), "completed") << w.execution()->error_message();
+    // 0-0.4, 0.6-1.0, 1.2-1.6 and 1.8-2.0 s at 25 frames a second.
+    const std::vector<long long> frames = {10, 10, 10, 5};
+    for (int i = 0; i < files.size(); ++i) EXPECT_EQ(video_frames(files[i].toStdString()), frames[i]) << i;
+    // One plan for the output chosen, one for the mix switched on and one for it switched off.
+    EXPECT_EQ(models::stream_plans_made() - before, 3u);
 }
 
 TEST(AppWorkspaceExport, AThreeFileJoinIsExportedAsOneFile) {
@@ -181,7 +219,7 @@ TEST(AppWorkspaceExport, MixedAudioSettingsByHandAndPerFormat) {
         {"wav", {2}, settings("pcm_s16le", {}, 0, {})},       {"", {2}, settings("aac", {}, 192000, {})},
         {"mp4", {1, 1}, settings("aac", {}, 192000, {})},     {"mkv", {6}, settings("libopus", {}, 384000, {})},
         {"mp3", {3}, settings("libmp3lame", {}, 288000, {})}, {"flac", {6}, settings("flac", {}, 0, {})},
-        {"webm", {0}, settings("libopus", {}, 128000, {})},   {"ogg", {}, settings("libvorbis", {}, 128000, {})},
+        {"webm", {0}, settings("libopus", {}, 128000, {})},   {"ogg", {}, settings("libopus", {}, 128000, {})},
         {"opus", {2}, settings("libopus", {}, 128000, {})},   {"mxf", {2}, settings("pcm_s16le", {}, 0, {})},
     };
     for (const AutoCase& c : automatic) {

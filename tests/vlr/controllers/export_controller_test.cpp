@@ -11,7 +11,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "splicora/media_container.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "support/signal_recorder.h"
@@ -242,7 +242,7 @@ TEST_P(AudioFormatExport, MixedTrackCoversTheKeptTime) {
 INSTANTIATE_TEST_SUITE_P(Formats, AudioFormatExport,
                          ::testing::Values(AudioCase{"m4a", "aac"}, AudioCase{"aac", "aac"},
                                            AudioCase{"mp3", "libmp3lame"}, AudioCase{"flac", "flac"},
-                                           AudioCase{"ogg", "libvorbis"}, AudioCase{"opus", "libopus"},
+                                           AudioCase{"ogg", "libopus"}, AudioCase{"opus", "libopus"},
                                            AudioCase{"wav", "pcm_s16le"}),
                          [](const auto& info) { return info.param.ext; });
 

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <set>
 
 namespace vlr::models {
 
@@ -23,18 +22,6 @@ std::string container_name(const std::string& ext) {
     const std::string out = ascii_lower(ext);
     const auto first = out.find_first_not_of('.');
     return first == std::string::npos ? std::string() : out.substr(first);
-}
-
-// Containers that accept only some codecs for a copied track.
-const std::map<std::string, std::set<std::string>>& strict_container_codecs() {
-    static const std::map<std::string, std::set<std::string>> table = {
-        {"mp3", {"mp3"}},
-        {"flac", {"flac"}},
-        {"ogg", {"libopus", "libvorbis", "opus", "vorbis"}},
-        {"wav", {"pcm_f32le", "pcm_f64le", "pcm_s16le", "pcm_s24le", "pcm_s32le", "pcm_u8"}},
-        {"m4a", {"aac", "alac"}},
-    };
-    return table;
 }
 
 // Decoder names that stand for a codec name.
@@ -125,8 +112,12 @@ std::optional<std::string> validate_passthrough_codec_compat(const std::string& 
     const std::string container = container_name(container_ext);
     std::string key = ascii_lower(codec);
     if (const auto mapped = decoder_to_codec().find(key); mapped != decoder_to_codec().end()) key = mapped->second;
-    const auto strict = strict_container_codecs().find(container);
-    if (strict == strict_container_codecs().end() || strict->second.count(key)) return std::nullopt;
+    // The sound-only formats that refuse other codecs take those they copy and those they encode.
+    const splicora::SoundOnlyFormat* format = splicora::find_sound_only_format(container);
+    if (!format || !format->strict_copy) return std::nullopt;
+    if (std::find(format->copied.begin(), format->copied.end(), key) != format->copied.end()) return std::nullopt;
+    for (const splicora::AudioCodec codec : format->valid)
+        if (splicora::to_value(codec) == key) return std::nullopt;
     return "'" + container + "' format does not support '" + codec +
            "' codec passthrough. Enable audio mix to re-encode.";
 }
@@ -162,6 +153,11 @@ ValidationResult ExportConfigurationModel::set_config(const ExportConfig& config
         emit config_changed();
     }
     return result;
+}
+
+void ExportConfigurationModel::store_config(const ExportConfig& config) {
+    config_.emplace(config);
+    emit config_changed();
 }
 
 ValidationResult ExportConfigurationModel::validate_config(const ExportConfig& config) const {

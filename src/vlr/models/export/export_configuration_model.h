@@ -181,6 +181,8 @@ public:
     // validate_config (validate_with_source with a source); a valid job is stored and announced
     // with config_changed (also when equal).
     ValidationResult set_config(const ExportConfig& config, const splicora::MediaContainer* source = nullptr);
+    // Stores a job that has passed these checks already (a prepared export's) and announces it.
+    void store_config(const ExportConfig& config);
     // The ordered checks; reads the job only.
     ValidationResult validate_config(const ExportConfig& config) const;
     // validate_config, then the source's streams against the output: a chosen stream that can be

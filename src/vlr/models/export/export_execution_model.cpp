@@ -99,7 +99,11 @@ splicora::AudioExportInfo passthrough_tracks(const std::vector<bool>& output_tra
 
 JoinRequest join_request_for(const splicora::MediaContainer& first, const ExportConfig& job,
                              std::vector<std::string> input_paths) {
-    const StreamPlan plan = plan_export_streams(first, job);
+    return join_request_for(first, job, plan_export_streams(first, job), std::move(input_paths));
+}
+
+JoinRequest join_request_for(const splicora::MediaContainer& first, const ExportConfig& job, const StreamPlan& plan,
+                             std::vector<std::string> input_paths) {
     if (!plan.refusal.empty()) throw std::invalid_argument(plan.refusal);
     JoinRequest request;
     request.input_paths = std::move(input_paths);
@@ -121,36 +125,6 @@ std::optional<splicora::VideoSettings> video_settings_for(const ExportConfig& co
         config.video_encoder_override.empty() ? std::string("copy") : config.video_encoder_override;
     return splicora::VideoSettings{config.video_mode.value_or(splicora::VideoExportMode::SPLICORA), quality,
                                    codec_override};
-}
-
-std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
-                                               const ExportConfig& job) {
-    const bool keyframes_only = job.video_mode == splicora::VideoExportMode::KEYFRAMES;
-    const std::vector<KeptSegment>& kept = job.positive_segments;
-    if (!media_container.video_stream || kept.empty() || (!keyframes_only && !job.segment_mode)) return kept;
-    // One file: the groups one after another, those that follow on in the source as one stretch.
-    if (!job.segment_mode) return whole_groups_written(media_container, kept);
-    const splicora::Fraction start = media_container.start_time;
-    const auto adjusted = splicora::make_adjusted_segment_times(kept, media_container);
-    std::vector<KeptSegment> ranges;
-    if (!keyframes_only) {
-        // A file per range as the engine adjusts them to whole pictures: kept segments that come
-        // to touch share one (a later one starts before the end of the range it was joined to).
-        if (adjusted.size() == kept.size()) return kept;
-        std::size_t next = 0;
-        for (const auto& range : adjusted) {
-            if (next == kept.size()) break;
-            KeptSegment file = kept[next++];
-            while (next < kept.size() && kept[next].first + start < range.second) file.second = kept[next++].second;
-            ranges.push_back(file);
-        }
-        return ranges;
-    }
-    for (const auto& range : adjusted) {
-        const auto pieces = splicora::make_cut_segments(media_container, {range}, true);
-        if (!pieces.empty()) ranges.emplace_back(pieces.front().start_time - start, pieces.back().end_time - start);
-    }
-    return ranges;
 }
 
 std::vector<std::string> output_file_names(const std::string& output_path, bool segment_mode,
@@ -257,13 +231,21 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         emit export_failed(QString::fromUtf8(NO_EXPORT_CONFIGURATION));
         return false;
     }
+    return start_export(std::move(media_container), PreparedExport(*config), debug_sync, std::move(subtitle_segments));
+}
+
+bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer> media_container,
+                                        PreparedExport job, bool debug_sync,
+                                        std::optional<std::vector<SubtitleSegment>> subtitle_segments) {
+    const ExportConfig* config = &job.config;
     if (!media_container) throw std::invalid_argument("No media to export");
     if (refuse_if_running()) return false;
     if (refuse_obstacle({media_container->path}, config->output_path)) return false;
     if (refuse_changed_source({media_container})) return false;
 
     // The engine's inputs, built before anything changes: a failure here reaches the caller.
-    auto stream_plan = std::make_shared<const StreamPlan>(plan_export_streams(*media_container, *config));
+    complete_preparation(job, *media_container);
+    const std::shared_ptr<const StreamPlan> stream_plan = job.streams;
     const StreamPlan& plan = *stream_plan;
     if (!plan.refusal.empty()) throw std::invalid_argument(plan.refusal);
     auto track_encoder = std::make_shared<splicora::AudioTrackEncoderFactory>(track_encoder_factory(*media_container));
@@ -295,17 +277,16 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     }
 
     if (subtitle_segments && !subtitle_segments->empty()) {
-        factories->push_back(SubtitleFactory(std::move(*subtitle_segments),
-                                             written_source_ranges(*media_container, *config), config->segment_mode));
+        factories->push_back(SubtitleFactory(std::move(*subtitle_segments), job.written_ranges, config->segment_mode));
     }
 
-    const ExportConfig job = *config;
+    const auto files = job.files;
     // A fresh cancel flag per job: a cancelled earlier job that is still stopping keeps its own.
     auto cancel = std::make_shared<splicora::CancelObject>();
     // A mix the job asks for without its inputs is not written.
     const std::size_t expected_streams = plan.expected_streams - (plan.mix && !mix_written ? 1 : 0);
-    Work work = [media_container, job, stream_plan, track_encoder, video_settings, factories, readers, cancel,
-                 expected_streams](splicora::ProgressCallback& progress) {
+    Work work = [media_container, config = job.config, stream_plan, files, track_encoder, video_settings, factories,
+                 readers, cancel, expected_streams](splicora::ProgressCallback& progress) {
         std::map<std::string, long long> stats;
         splicora::CutOptions options;
         options.audio_export_info = &stream_plan->audio;
@@ -314,18 +295,19 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         // Long re-encoded pieces move the progress while they are encoded.
         options.progress_steps_per_segment = 100;
         options.video_settings = video_settings;
-        options.segment_mode = job.segment_mode;
+        options.segment_mode = config.segment_mode;
         options.cancel_object = cancel.get();
         options.external_generator_factories = factories->empty() ? nullptr : factories.get();
         options.subtitle_tracks = &stream_plan->subtitles;
         options.stream_plan = &stream_plan->streams;
+        options.output_files = files.get();
         options.stats_out = &stats;
         // The engine writes a file per range as it adjusts them (ranges that come to touch on
         // whole pictures are one), not per range asked for.
         std::vector<std::string> written;
         options.written_files = &written;
         const splicora::CutOutcome outcome =
-            splicora::splicora_cut(*media_container, job.positive_segments, job.output_path, options);
+            splicora::splicora_cut(*media_container, config.positive_segments, config.output_path, options);
         // A file with a stream missing is no export, whatever the engine thought.
         if (outcome == splicora::CutOutcome::COMPLETED)
             for (const std::string& file : written) verify_written_streams(file, expected_streams);

@@ -31,6 +31,7 @@
 #include "vlr/media/export/subtitles.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/join_files.h"
+#include "vlr/models/export/prepared_export.h"
 
 namespace splicora {
 class MediaContainer;
@@ -103,6 +104,9 @@ struct JoinRequest {
 // mix and no embedded transcript. Throws std::invalid_argument with the plan's refusal.
 JoinRequest join_request_for(const splicora::MediaContainer& first, const ExportConfig& job,
                              std::vector<std::string> input_paths);
+// The same from a plan of `first` already made for the job (a prepared export's).
+JoinRequest join_request_for(const splicora::MediaContainer& first, const ExportConfig& job, const StreamPlan& plan,
+                             std::vector<std::string> input_paths);
 
 // The engine's audio for a job's track flags: "passthru" for each selected track, none otherwise.
 splicora::AudioExportInfo passthrough_tracks(const std::vector<bool>& output_tracks);
@@ -118,15 +122,6 @@ const char* support_email();
 // `segment_count` kept segments, any of the per-segment names the engine derives. Only the packaged
 // build reports conflicts (a development build never does).
 bool has_file_conflict(const std::string& output_path, bool segment_mode, std::size_t segment_count, bool packaged);
-// The stretches of the source (file-local seconds) that an export of `job` writes, one after the
-// other on its output timeline, which the transcript's subtitle entries are timed on: the kept
-// segments; at keyframes only the whole groups of pictures the engine copies for them (which begin
-// before a cut and end after one). In segment mode one stretch per output file, as the engine plans
-// each file from its own range alone (kept segments that come to touch on whole pictures are one
-// file).
-std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
-                                               const ExportConfig& job);
-
 // The files an export to `output_path` writes: `output_path` itself or, in segment mode with
 // `segment_count` files, the per-segment names the engine derives.
 std::vector<std::string> output_file_names(const std::string& output_path, bool segment_mode,
@@ -154,6 +149,12 @@ public:
     // changes) reach the caller. With `debug_sync` the engine runs on the calling thread.
     bool start_export(std::shared_ptr<splicora::MediaContainer> media_container,
                       const std::optional<ExportConfig>& config, bool debug_sync = false,
+                      std::optional<std::vector<SubtitleSegment>> subtitle_segments = std::nullopt);
+    // The same for a job prepared for `media_container` (prepare_export): its streams and files go
+    // to the engine as they are, and only what it lacks is planned (a refused plan throws
+    // std::invalid_argument with its refusal).
+    bool start_export(std::shared_ptr<splicora::MediaContainer> media_container, PreparedExport job,
+                      bool debug_sync = false,
                       std::optional<std::vector<SubtitleSegment>> subtitle_segments = std::nullopt);
     // Starts a joined export of several files, reported through the same signals.
     bool start_join(JoinRequest request, bool debug_sync = false);

@@ -1,5 +1,7 @@
 #include "vlr/models/export/export_form_model.h"
 
+#include "vlr/models/export/export_stream_plan.h"
+
 #include <QtQml/qqml.h>
 
 #include <cmath>
@@ -564,15 +566,33 @@ void add_form_checks(ValidationResult& result, const ExportFormModel& form) {
     if (std::string notice = form.avi_notice(); !notice.empty()) result.warnings.push_back(std::move(notice));
 }
 
+std::shared_ptr<const StreamPlan> ExportFormModel::stream_plan_for(const ExportConfig& job) const {
+    if (!media_container_) return nullptr;
+    StreamChoices choices{job.output_path,  job.output_tracks, job.output_subtitle_tracks,
+                          job.mix_enabled, job.video_mode,    job.video_encoder_override};
+    if (!stream_plan_ || planned_choices_ != choices) {
+        stream_plan_ = std::make_shared<const StreamPlan>(plan_export_streams(*media_container_, job));
+        planned_choices_ = std::move(choices);
+    }
+    return stream_plan_;
+}
+
 ValidationResult validate_form_job(const ExportConfigurationModel& configuration, const ExportConfig& job,
-                                   const ExportFormModel& form, const splicora::MediaContainer* source) {
+                                   const ExportFormModel& form, const splicora::MediaContainer* source,
+                                   std::shared_ptr<const StreamPlan>* plan_out) {
+    if (plan_out) plan_out->reset();
     ValidationResult result = configuration.validate_config(job);
     add_form_checks(result, form);
     if (!result.is_valid || !source) return result;
-    if (std::string refusal = configuration.validate_streams(job, *source); !refusal.empty()) {
+    // A path that names no supported format has been refused above: its streams need no plan.
+    std::shared_ptr<const StreamPlan> plan = source == form.media_container().get()
+                                                 ? form.stream_plan_for(job)
+                                                 : std::make_shared<const StreamPlan>(plan_export_streams(*source, job));
+    if (!plan->refusal.empty()) {
         result.is_valid = false;
-        result.error_message = std::move(refusal);
+        result.error_message = plan->refusal;
     }
+    if (plan_out) *plan_out = std::move(plan);
     return result;
 }
 
@@ -580,7 +600,11 @@ ValidationResult validate_form_job(const ExportConfigurationModel& configuration
 
 void ExportFormModel::reset_to_defaults(std::shared_ptr<splicora::MediaContainer> media_container,
                                         const Json& defaults) {
-    if (media_container != media_container_) video_cannot_be_cut_.reset();
+    if (media_container != media_container_) {
+        video_cannot_be_cut_.reset();
+        stream_plan_.reset();
+        planned_choices_.reset();
+    }
     media_container_ = std::move(media_container);
     const Json prefs = defaults.is_object() && json_truth(defaults) ? defaults : Json::object();
     auto truth = [&](const char* key) {

@@ -39,6 +39,8 @@ class MediaContainer;
 
 namespace vlr::models {
 
+struct StreamPlan;
+
 using XmlMode = exporters::XMLExportModes;
 
 // A cut bound as handed over: floating-point seconds (taken as the nearest rational with a
@@ -207,6 +209,10 @@ public:
     std::string avi_notice() const;
     // More than one source file: the job is a join.
     bool is_join() const { return source_paths_.size() > 1; }
+    // The stream plan (plan_export_streams) of a job of this form for the opened media, made once
+    // for each choice of what decides streams (output path, track and subtitle flags, mix, video
+    // mode and encoder): a change of the cuts plans nothing again. Null without media.
+    std::shared_ptr<const StreamPlan> stream_plan_for(const ExportConfig& job) const;
 
     // --- defaults, presets and the project section ---
     // A fresh form for the media (or none): paths from the media's path, choices from `defaults`.
@@ -246,6 +252,18 @@ private:
 
     std::shared_ptr<splicora::MediaContainer> media_container_;
     mutable std::optional<bool> video_cannot_be_cut_;
+    // The last stream plan made for the media, with what it was made from.
+    struct StreamChoices {
+        std::string output_path;
+        std::vector<bool> output_tracks;
+        std::vector<bool> output_subtitle_tracks;
+        bool mix_enabled = false;
+        std::optional<splicora::VideoExportMode> video_mode;
+        std::string video_encoder_override;
+        friend bool operator==(const StreamChoices&, const StreamChoices&) = default;
+    };
+    mutable std::optional<StreamChoices> planned_choices_;
+    mutable std::shared_ptr<const StreamPlan> stream_plan_;
     std::vector<CutPair> cuts_;
     std::optional<std::vector<CutPair>> positive_segments_override_;
     std::optional<splicora::Fraction> total_duration_;
@@ -258,9 +276,12 @@ private:
 void add_form_checks(ValidationResult& result, const ExportFormModel& form);
 // The dialog's verdict on the form's job: the job's ordered checks, then the form's own (above),
 // then, when neither found a fault, the checks against the source's streams (which would say the
-// same as the form's own rules in more general words).
+// same as the form's own rules in more general words). The streams of the form's own media are
+// planned through stream_plan_for; `plan_out`, when given, receives the plan the verdict read (null
+// when no plan was needed).
 ValidationResult validate_form_job(const ExportConfigurationModel& configuration, const ExportConfig& job,
-                                   const ExportFormModel& form, const splicora::MediaContainer* source);
+                                   const ExportFormModel& form, const splicora::MediaContainer* source,
+                                   std::shared_ptr<const StreamPlan>* plan_out = nullptr);
 
 // The QML element "ExportFormModel" of "VLR.Models" 1.
 class QmlExportFormModel : public ExportFormModel {

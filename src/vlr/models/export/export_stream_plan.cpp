@@ -12,7 +12,7 @@ extern "C" {
 #include "vlr/media/export/audio_mix_generator.h"
 
 #include <algorithm>
-#include <map>
+#include <atomic>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -21,25 +21,6 @@ extern "C" {
 namespace vlr::models {
 
 namespace {
-
-// An audio-only file stands for its codec: what it copies and what it encodes to.
-struct AudioFileFormat {
-    std::set<std::string> copied;  // codec names (avcodec_get_name)
-    const char* encoder;
-};
-
-const std::map<std::string, AudioFileFormat>& audio_file_formats() {
-    static const std::map<std::string, AudioFileFormat> table = {
-        {"mp3", {{"mp3"}, "libmp3lame"}},
-        {"flac", {{"flac"}, "flac"}},
-        {"ogg", {{"vorbis"}, "libvorbis"}},
-        {"opus", {{"opus"}, "libopus"}},
-        {"wav", {{"pcm_s16le", "pcm_s24le", "pcm_s32le", "pcm_f32le", "pcm_f64le", "pcm_u8"}, "pcm_s16le"}},
-        {"m4a", {{"aac", "alac"}, "aac"}},
-        {"aac", {{"aac"}, "aac"}},
-    };
-    return table;
-}
 
 // The encoders tried, in order, for a track a video container cannot hold as it is.
 std::vector<std::string> video_container_audio_encoders(const std::string& ext) {
@@ -113,7 +94,7 @@ std::string codec_name(const AVCodecParameters* par) { return avcodec_get_name(p
 
 std::string mix_encoder_for(const std::string& output_format) {
     const std::string ext = ascii_lower(output_format);
-    if (const auto it = audio_file_formats().find(ext); it != audio_file_formats().end()) return it->second.encoder;
+    if (const auto* format = splicora::find_sound_only_format(ext)) return splicora::to_value(format->encoder);
     if (ext == "mkv" || ext == "webm") return "libopus";
     if (ext == "mxf") return "pcm_s16le";
     if (ext == "mpg" || ext == "mpeg" || ext == "vob" || ext == "ps") return "ac3";
@@ -121,8 +102,8 @@ std::string mix_encoder_for(const std::string& output_format) {
 }
 
 bool is_single_track_audio_format(const std::string& ext) {
-    const std::string e = ascii_lower(ext);
-    return e == "aac" || !splicora::validate_audio_track_limits_for_container(e, 2).empty();
+    const auto* format = splicora::find_sound_only_format(ascii_lower(ext));
+    return format && format->single_track;
 }
 
 std::optional<splicora::AudioExportSettings> audio_conversion_for(const std::string& output_path,
@@ -131,9 +112,10 @@ std::optional<splicora::AudioExportSettings> audio_conversion_for(const std::str
     const AVOutputFormat* format = splicora::output_format_for(output_path);
     if (!format) throw std::runtime_error("No muxer writes ." + ext + " files");
     const std::string codec = codec_name(source->codecpar);
-    if (const auto it = audio_file_formats().find(ext); it != audio_file_formats().end()) {
-        if (it->second.copied.count(codec)) return std::nullopt;
-        return settings_for(it->second.encoder, source, false);
+    if (const auto* sound_only = splicora::find_sound_only_format(ext)) {
+        const auto& copied = sound_only->copied;
+        if (std::find(copied.begin(), copied.end(), codec) != copied.end()) return std::nullopt;
+        return settings_for(splicora::to_value(sound_only->encoder), source, false);
     }
     const bool mxf = ext == "mxf";
     if (!mxf && splicora::muxer_can_hold(format, source->codecpar)) return std::nullopt;
@@ -149,7 +131,14 @@ std::optional<splicora::AudioExportSettings> audio_conversion_for(const std::str
     throw std::runtime_error("No audio encoder writes to ." + ext + " files");
 }
 
+namespace {
+std::atomic<std::size_t> plans_made{0};
+}  // namespace
+
+std::size_t stream_plans_made() { return plans_made.load(); }
+
 StreamPlan plan_export_streams(const splicora::MediaContainer& source, const ExportConfig& job) {
+    plans_made.fetch_add(1);
     StreamPlan plan;
     const std::string& path = job.output_path;
     const std::string ext = splicora::output_format_of(path);

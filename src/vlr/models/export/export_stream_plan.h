@@ -30,14 +30,13 @@ class MediaContainer;
 namespace vlr::models {
 
 // How a source audio stream goes into the file `output_path` names: none when it is copied, else
-// the encoding it gets (the codec the format stands for in an audio-only file, such as Vorbis for
-// ".ogg"; else the first of the container's usual codecs its muxer takes). Throws
+// the encoding it gets (the encoder of the sound-only format's row, such as Opus for ".ogg"; else the first of the container's usual codecs its muxer takes). Throws
 // std::runtime_error when no encoder fits the container.
 std::optional<splicora::AudioExportSettings> audio_conversion_for(const std::string& output_path,
                                                                   const AVStream* source);
 
 // The encoder of a new audio stream (the mixed track) in a file of that format (extension without
-// the dot): the format's own codec for an audio-only file (Vorbis for "ogg", Opus for "opus"),
+// the dot): the encoder of a sound-only format's row (Opus for "ogg" and "opus"),
 // Opus for Matroska and WebM, PCM for MXF and WAV, AC-3 for MPEG program streams, else AAC.
 std::string mix_encoder_for(const std::string& output_format);
 
@@ -58,8 +57,13 @@ struct StreamPlan {
 };
 
 // The plan of one single-file export of `source`: the chosen tracks, then the mixed track when
-// asked for (an audio-only file of one track holds one of them: the form refuses more).
+// asked for (an audio-only file of one track holds one of them: the form refuses more). Reads of
+// the job only what decides streams: the output path, the track and subtitle flags, the mix flag,
+// the video mode and the encoder.
 StreamPlan plan_export_streams(const splicora::MediaContainer& source, const ExportConfig& job);
+// How many plans plan_export_streams has made in this process (any thread), so that a test can
+// tell how often an export is planned.
+std::size_t stream_plans_made();
 
 // Re-encodes a source track through the mixed-audio encoder (the track alone at full level, in its
 // own channel layout where the encoder allows it), keeping its metadata and disposition.
@@ -69,7 +73,8 @@ splicora::AudioTrackEncoderFactory track_encoder_factory(const splicora::MediaCo
 // audio streams together.
 void verify_written_streams(const std::string& path, std::size_t expected);
 
-// Whether an audio-only file of that extension holds a single track (MP3, FLAC, WAV, Ogg, M4A, AAC).
+// Whether an audio-only file of that extension holds a single track (MP3, FLAC, WAV, Ogg, M4A, AAC:
+// the sound-only table's rows that say so).
 bool is_single_track_audio_format(const std::string& ext);
 
 }  // namespace vlr::models

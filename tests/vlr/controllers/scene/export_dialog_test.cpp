@@ -676,9 +676,9 @@ TEST_F(SceneExport, ASoundOnlyExportCutsAtTheCutsWhateverTheVideoMode) {
     }
 }
 
-// An H.264 source to "Ogg Vorbis audio" after every video mode, the re-encode with H.264 chosen
-// as its encoder among them: the sound-only format never looks at the video settings.
-TEST_F(SceneExport, OggVorbisIsWrittenAfterEveryVideoMode) {
+// An H.264 source to "Ogg audio" after every video mode, the re-encode with H.264 chosen as its
+// encoder among them: the sound-only format never looks at the video settings.
+TEST_F(SceneExport, OggIsWrittenAfterEveryVideoMode) {
     ASSERT_TRUE(open_and_load(panel_clip("4")));
     workspace->cuts()->cutRange(1.0, 2.0);
     for (const char* mode : {"exportVideoMode1", "exportVideoMode2", "exportVideoMode3"}) {
@@ -700,7 +700,7 @@ TEST_F(SceneExport, OggVorbisIsWrittenAfterEveryVideoMode) {
         ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
         ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
         const fs::path out = dir / "clip_edited.ogg";
-        EXPECT_EQ(stream_kinds(out), "vorbis ");
+        EXPECT_EQ(stream_kinds(out), "opus ");
         EXPECT_NEAR(seconds_of(out, "format=duration"), 3.0, 0.05);
     }
 }
@@ -1067,7 +1067,7 @@ TEST(ExportDialogInTheWindow, TheWheelScrollsTheBody) {
         ASSERT_TRUE(open_source(app.window, media.string()));
         ASSERT_TRUE(spin_until([&] { return child(ws, "mediaSession")->property("mediaStatus").toString() == "ready"; },
                                20000));
-        QObject* form = ws->property("exportFormController").value<QObject*>();
+        QObject* form = child(ws, "exportController")->property("form").value<QObject*>();
         ASSERT_NE(form, nullptr);
         ASSERT_TRUE(QMetaObject::invokeMethod(form, "set_mix_enabled", Q_ARG(bool, true)));
         QQuickItem* button = wait_for(app.window, "exportButton");

@@ -3,8 +3,7 @@
 // monotonic timestamps and a clean decode. Also the audio-only formats from one and two tracks.
 #include <gtest/gtest.h>
 
-#include "splicora/media_container.h"
-#include "splicora/splicora_cut.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
 #include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/models/export/export_configuration_model.h"
@@ -385,7 +384,7 @@ std::pair<int, int> run_choices(const Source& source_kind, const std::vector<Cho
         }
         EXPECT_EQ(p.decode_errors, "");
         if (c.format == "ogg") {
-            for (std::size_t i = 0; i < p.codec_names.size(); ++i) EXPECT_EQ(p.codec_names[i], "vorbis");
+            for (std::size_t i = 0; i < p.codec_names.size(); ++i) EXPECT_EQ(p.codec_names[i], "opus");
         }
         if (c.format == "mxf") {
             for (std::size_t i = 0; i < p.codec_types.size(); ++i)

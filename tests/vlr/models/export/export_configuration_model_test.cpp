@@ -7,8 +7,14 @@
 #include <functional>
 #include <type_traits>
 
-#include "splicora/output_format.h"
+#include "splicora/splicora.h"
 #include "support/fixtures.h"
+#include "vlr/models/export/export_stream_plan.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
 
 namespace vlr::models {
 namespace {
@@ -74,6 +80,46 @@ TEST(ExportFormats, SoundOnlyMuxersAreTheAudioOnlyFormats) {
         const AVOutputFormat* muxer = splicora::output_format_for("/out/clip." + ext);
         ASSERT_NE(muxer, nullptr) << ext;
         EXPECT_EQ(splicora::writes_sound_only(muxer), splicora::is_audio_only_format(ext)) << ext;
+    }
+}
+
+// Every rule about sound-only files reads the one table: the form's copy check, the track limit,
+// the conversion of a track and the mixed track's encoder.
+TEST(ExportFormats, SoundOnlyRulesReadTheOneTable) {
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> owner(avformat_alloc_context(),
+                                                                       avformat_free_context);
+    ASSERT_NE(owner, nullptr);
+    AVStream* stream = avformat_new_stream(owner.get(), nullptr);
+    ASSERT_NE(stream, nullptr);
+    stream->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
+    stream->codecpar->sample_rate = 48000;
+    av_channel_layout_default(&stream->codecpar->ch_layout, 2);
+    const auto track_of = [&](const std::string& codec_name) {
+        const AVCodecDescriptor* codec = avcodec_descriptor_get_by_name(codec_name.c_str());
+        stream->codecpar->codec_id = codec ? codec->id : AV_CODEC_ID_NONE;
+        return stream;
+    };
+    for (const splicora::SoundOnlyFormat& row : splicora::sound_only_formats()) {
+        SCOPED_TRACE(row.ext);
+        const std::string path = "/out/clip." + row.ext;
+        // "ipod" is the M4A muxer's name, no file extension of its own.
+        const bool writes_files = row.ext != "ipod";
+        EXPECT_EQ(mix_encoder_for(row.ext), splicora::to_value(row.encoder));
+        EXPECT_EQ(is_single_track_audio_format(row.ext), row.single_track);
+        for (const std::string& codec : row.copied) {
+            EXPECT_EQ(validate_passthrough_codec_compat(row.ext, codec), std::nullopt) << codec;
+            if (writes_files)
+                EXPECT_EQ(audio_conversion_for(path, track_of(codec)), std::nullopt) << codec;
+        }
+        // A codec the row does not copy is encoded to the row's encoder, and the strict formats
+        // name it in the copy check.
+        const std::string other = row.ext == "mp3" ? "aac" : "mp3";
+        if (writes_files) {
+            const auto conversion = audio_conversion_for(path, track_of(other));
+            ASSERT_TRUE(conversion.has_value());
+            EXPECT_EQ(conversion->codec, splicora::to_value(row.encoder));
+        }
+        EXPECT_EQ(validate_passthrough_codec_compat(row.ext, other).has_value(), row.strict_copy);
     }
 }
 
