@@ -136,7 +136,8 @@ std::optional<ExportController::AcceptedJob> ExportController::accept_join(
     const std::optional<std::vector<Json>>& transcription_segments, const SubtitleLimits& limits) {
     // The first file is the template of the joined streams: its plan is the join's.
     const splicora::MediaContainer* first = form_model->media_container().get();
-    std::optional<models::PreparedExport> prepared = accept_job(form_model->build_export_config(nullptr, nullptr), first);
+    std::optional<models::PreparedExport> prepared =
+        accept_job(form_model->build_export_config(nullptr, nullptr), first);
     if (!prepared) return std::nullopt;
     const models::ExportConfig& config = prepared->config;
     models::JoinRequest request;

@@ -28,8 +28,8 @@
 #include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 #include "vlr/media/export/subtitles.h"
-#include "vlr/models/export/join_files.h"
 #include "vlr/models/export/export_execution_model.h"
+#include "vlr/models/export/join_files.h"
 #include "vlr/models/export/prepared_export.h"
 
 namespace splicora {

@@ -19,7 +19,6 @@ std::uint64_t read_be(ByteView data, std::uint64_t offset, std::uint64_t width) 
     return value;
 }
 
-
 // One length-prefixed parameter set at `pos`, appended to `out` (when given); false when the
 // length field or the unit runs past the end of `data`.
 bool take_parameter_set(ByteView data, std::uint64_t& pos, std::vector<ByteString>* out) {
@@ -119,7 +118,6 @@ std::uint32_t read_u32(ByteView data, std::uint64_t offset) {
     return static_cast<std::uint32_t>(read_be(data, offset, 4));
 }
 std::uint64_t read_u64(ByteView data, std::uint64_t offset) { return read_be(data, offset, 8); }
-
 
 std::string_view to_string(VideoCodec codec) {
     switch (codec) {

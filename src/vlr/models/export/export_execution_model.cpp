@@ -234,8 +234,8 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     return start_export(std::move(media_container), PreparedExport(*config), debug_sync, std::move(subtitle_segments));
 }
 
-bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer> media_container,
-                                        PreparedExport job, bool debug_sync,
+bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer> media_container, PreparedExport job,
+                                        bool debug_sync,
                                         std::optional<std::vector<SubtitleSegment>> subtitle_segments) {
     const ExportConfig* config = &job.config;
     if (!media_container) throw std::invalid_argument("No media to export");

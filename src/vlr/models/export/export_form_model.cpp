@@ -568,7 +568,7 @@ void add_form_checks(ValidationResult& result, const ExportFormModel& form) {
 
 std::shared_ptr<const StreamPlan> ExportFormModel::stream_plan_for(const ExportConfig& job) const {
     if (!media_container_) return nullptr;
-    StreamChoices choices{job.output_path,  job.output_tracks, job.output_subtitle_tracks,
+    StreamChoices choices{job.output_path, job.output_tracks, job.output_subtitle_tracks,
                           job.mix_enabled, job.video_mode,    job.video_encoder_override};
     if (!stream_plan_ || planned_choices_ != choices) {
         stream_plan_ = std::make_shared<const StreamPlan>(plan_export_streams(*media_container_, job));
@@ -585,9 +585,9 @@ ValidationResult validate_form_job(const ExportConfigurationModel& configuration
     add_form_checks(result, form);
     if (!result.is_valid || !source) return result;
     // A path that names no supported format has been refused above: its streams need no plan.
-    std::shared_ptr<const StreamPlan> plan = source == form.media_container().get()
-                                                 ? form.stream_plan_for(job)
-                                                 : std::make_shared<const StreamPlan>(plan_export_streams(*source, job));
+    std::shared_ptr<const StreamPlan> plan =
+        source == form.media_container().get() ? form.stream_plan_for(job)
+                                               : std::make_shared<const StreamPlan>(plan_export_streams(*source, job));
     if (!plan->refusal.empty()) {
         result.is_valid = false;
         result.error_message = plan->refusal;

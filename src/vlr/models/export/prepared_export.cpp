@@ -17,8 +17,7 @@ splicora::VideoExportMode engine_mode(const ExportConfig& job, const splicora::M
 
 }  // namespace
 
-std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
-                                               const ExportConfig& job,
+std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container, const ExportConfig& job,
                                                const std::vector<splicora::OutputFilePlan>& files) {
     const bool keyframes_only = job.video_mode == splicora::VideoExportMode::KEYFRAMES;
     const std::vector<KeptSegment>& kept = job.positive_segments;

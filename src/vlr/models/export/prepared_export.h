@@ -64,8 +64,7 @@ void complete_preparation(PreparedExport& prepared, const splicora::MediaContain
 // (which begin before a cut and end after one). In segment mode one stretch per output file, as the
 // engine plans each file from its own range alone (kept segments that come to touch on whole
 // pictures are one file).
-std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
-                                               const ExportConfig& job,
+std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container, const ExportConfig& job,
                                                const std::vector<splicora::OutputFilePlan>& files);
 
 }  // namespace vlr::models

@@ -2,10 +2,10 @@
 
 #include "splicora/splicora.h"
 #include "vlr/core/api_config.h"
+#include "vlr/core/interchange_modes.h"
 #include "vlr/core/paths.h"
 #include "vlr/core/validation.h"
 #include "vlr/core/version.h"
-#include "vlr/core/interchange_modes.h"
 #include "vlr/models/settings/shortcut_presets.h"
 
 #include <QtQml/qqml.h>

@@ -86,8 +86,7 @@ TEST(ExportFormats, SoundOnlyMuxersAreTheAudioOnlyFormats) {
 // Every rule about sound-only files reads the one table: the form's copy check, the track limit,
 // the conversion of a track and the mixed track's encoder.
 TEST(ExportFormats, SoundOnlyRulesReadTheOneTable) {
-    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> owner(avformat_alloc_context(),
-                                                                       avformat_free_context);
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> owner(avformat_alloc_context(), avformat_free_context);
     ASSERT_NE(owner, nullptr);
     AVStream* stream = avformat_new_stream(owner.get(), nullptr);
     ASSERT_NE(stream, nullptr);
@@ -108,8 +107,7 @@ TEST(ExportFormats, SoundOnlyRulesReadTheOneTable) {
         EXPECT_EQ(is_single_track_audio_format(row.ext), row.single_track);
         for (const std::string& codec : row.copied) {
             EXPECT_EQ(validate_passthrough_codec_compat(row.ext, codec), std::nullopt) << codec;
-            if (writes_files)
-                EXPECT_EQ(audio_conversion_for(path, track_of(codec)), std::nullopt) << codec;
+            if (writes_files) EXPECT_EQ(audio_conversion_for(path, track_of(codec)), std::nullopt) << codec;
         }
         // A codec the row does not copy is encoded to the row's encoder, and the strict formats
         // name it in the copy check.
