@@ -99,8 +99,9 @@ Window {
                             "updateController", "languageController", "feedbackService"])
             console.log("initial " + name + " " + (root[name] !== null ? "set" : "null"))
         const workspace = appWorkspaceController
+        // The cut workspace is reached through the workspace, not as a context property.
         console.log("context " + (themeController === typedTheme) + " "
-                    + (cutWorkspaceController === workspace.cutWorkspaceController))
+                    + (typeof cutWorkspaceController === "undefined" && workspace.cutWorkspaceController !== null))
         console.log("workspace " + workspace.mediaSession.mediaStatus + " "
                     + (workspace.transcriptionController === transcriptionController))
         console.log("modules VLR.Controllers VLR.Models VLR.Components features.timeline features.cut")
