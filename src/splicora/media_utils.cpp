@@ -162,14 +162,14 @@ const std::vector<SoundOnlyFormat>& sound_only_formats() {
                                                  "pcm_f32le", "pcm_f64le", "pcm_u8"};
     // Ogg holds Vorbis and Opus alike and gets Opus when it is encoded; ADTS holds one stream.
     static const std::vector<SoundOnlyFormat> table = {
-        {"mp3", "mp3", {"mp3"}, A::MP3, {A::MP3}, true, true},
-        {"flac", "flac", {"flac"}, A::FLAC, {A::FLAC}, true, true},
-        {"ogg", "ogg", {"vorbis", "opus"}, A::LIBOPUS, {A::LIBOPUS, A::LIBVORBIS}, true, true},
-        {"wav", "wav", pcm, A::PCM_S16LE, {A::PCM_S16LE, A::PCM_F32LE}, true, true},
-        {"m4a", "ipod", {"aac", "alac"}, A::AAC, {A::AAC}, true, true},
-        {"ipod", "ipod", {"aac", "alac"}, A::AAC, {A::AAC}, false, false},
-        {"aac", "adts", {"aac"}, A::AAC, {A::AAC}, true, false},
-        {"opus", "opus", {"opus"}, A::LIBOPUS, {A::LIBOPUS}, false, false},
+        {"mp3", "mp3", {"mp3"}, A::MP3, {A::MP3}, true, true, true},
+        {"flac", "flac", {"flac"}, A::FLAC, {A::FLAC}, true, true, true},
+        {"ogg", "ogg", {"vorbis", "opus"}, A::LIBOPUS, {A::LIBOPUS, A::LIBVORBIS}, true, true, true},
+        {"wav", "wav", pcm, A::PCM_S16LE, {A::PCM_S16LE, A::PCM_F32LE}, true, true, true},
+        {"m4a", "ipod", {"aac", "alac"}, A::AAC, {A::AAC}, true, true, true},
+        {"ipod", "ipod", {"aac", "alac"}, A::AAC, {A::AAC}, false, false, false},
+        {"aac", "adts", {"aac"}, A::AAC, {A::AAC}, true, false, false},
+        {"opus", "opus", {"opus"}, A::LIBOPUS, {A::LIBOPUS}, false, false, false},
     };
     return table;
 }
@@ -286,7 +286,7 @@ std::vector<std::string> validate_audio_track_limits_for_container(const std::st
     std::vector<std::string> errors;
     if (total_audio_tracks <= 1) return errors;
     const std::string ext = normalize_ext(container_ext);
-    if (const SoundOnlyFormat* format = find_sound_only_format(ext); format && format->single_track) {
+    if (const SoundOnlyFormat* format = find_sound_only_format(ext); format && format->limit_named) {
         errors.push_back(upper(ext) + kTrackLimitMiddle + std::to_string(total_audio_tracks) + kTrackLimitSuffix);
     }
     return errors;

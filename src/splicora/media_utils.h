@@ -81,6 +81,9 @@ struct SoundOnlyFormat {
     std::vector<AudioCodec> valid;
     // At most one audio track.
     bool single_track;
+    // The track-limit check names the limit ("OGG format can only have 1 audio track, …"); ADTS's
+    // limit is left to the export's own refusal.
+    bool limit_named;
     // Copying another codec is refused by name (validate_passthrough_codec_compat); the other
     // formats leave such a track to the conversion.
     bool strict_copy;

@@ -84,7 +84,7 @@ TEST(MediaUtils, SoundOnlyTableMatchesTheMuxers) {
             EXPECT_TRUE(holds(muxer, codec->id)) << name;
         }
         // The single-track rule and the encoder choice read the same row.
-        EXPECT_EQ(validate_audio_track_limits_for_container(row.ext, 2).empty(), !row.single_track);
+        EXPECT_EQ(validate_audio_track_limits_for_container(row.ext, 2).empty(), !row.limit_named);
         EXPECT_EQ(get_default_audio_codec_for_container(row.ext), row.encoder);
         EXPECT_EQ(get_valid_audio_codecs_for_container(row.ext), row.valid);
         EXPECT_EQ(get_compatible_codec_for_format(AudioCodec::PASSTHRU, row.ext), to_value(row.encoder));
@@ -160,6 +160,7 @@ TEST(MediaUtils, ValidationMessages) {
         {"wav", 2, {"WAV format can only have 1 audio track, but 2 were selected"}},
         {".OGG", 3, {"OGG format can only have 1 audio track, but 3 were selected"}},
         {"ipod", 2, {}},
+        {"aac", 2, {}},
         {"mkv", 5, {}},
         {"ogg", 1, {}},
         {"ogg", 0, {}},
