@@ -774,6 +774,11 @@ struct AudioSource {
     // The sound of a seam lands within a millisecond of its place (else within half a packet).
     bool exact_seams = false;
     std::string rate = "";  // the picture rate, when not frame_rate
+    // A steady tone (with a little noise, which gives the sound one lag) instead of pink noise:
+    // a packet encoded again whose transform window does not meet the copied packet's beside it
+    // leaves half a packet of the tone fading out and back with a click, which the codec's noise
+    // on pink noise hides.
+    bool tone = false;
 };
 
 const std::vector<AudioSource>& audio_sources() {
@@ -795,26 +800,31 @@ const std::vector<AudioSource>& audio_sources() {
         {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}},
         // PCM as cameras store it, cut to the sample at every seam.
         {"pcm_mov", "seam_pcm.mov", {"-c:a", "pcm_s16le"}, 30, true},
+        {"aac_mp4_tone", "seam_aac_tone.mp4", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "", true},
+        {"aac_ts_tone", "seam_aac_tone.ts", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "", true},
+        // (Last: the Opus segment files' source.)
         {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
     };
     return all;
 }
 
 const std::string SEAM_NOISE = "anoisesrc=color=pink:amplitude=0.3:seed=7:sample_rate=48000:duration=27";
+const std::string SEAM_TONE = "aevalsrc=0.31*sin(2*PI*1000*t)+0.04*(random(0)-0.5):s=48000:d=27";
 
 fs::path make_audio_source(const AudioSource& src) {
     return vlr::test::ffmpeg_fixture(
         src.file, join({{"-f", "lavfi", "-i",
                          "testsrc2=size=160x90:rate=" + (src.rate.empty() ? std::to_string(src.frame_rate) : src.rate) +
                              ":duration=27",
-                         "-f", "lavfi", "-i", SEAM_NOISE},
+                         "-f", "lavfi", "-i", src.tone ? SEAM_TONE : SEAM_NOISE},
                         x264(false, src.frame_rate),
                         src.audio_args}));
 }
 
 // The sound before it was encoded, to tell the codec's own noise from a fault at a seam.
-fs::path make_seam_noise() {
-    return vlr::test::ffmpeg_fixture("seam_noise.wav", {"-f", "lavfi", "-i", SEAM_NOISE, "-c:a", "pcm_f32le"});
+fs::path make_seam_noise(bool tone = false) {
+    return vlr::test::ffmpeg_fixture(tone ? "seam_tone.wav" : "seam_noise.wav",
+                                     {"-f", "lavfi", "-i", tone ? SEAM_TONE : SEAM_NOISE, "-c:a", "pcm_f32le"});
 }
 
 // The root mean square of (out - reference shifted), over `length` samples from `at`.
@@ -916,7 +926,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
     std::ostringstream lags;
     const double half_packet = double(packet_samples) / 2;
     // Where the source's sound lies in the sound before encoding.
-    const DecodedAudio noise = decoded_audio(make_seam_noise());
+    const DecodedAudio noise = decoded_audio(make_seam_noise(src.tone));
     ASSERT_FALSE(noise.samples.empty());
     const long src_probe = std::lround(1.0 * rate);
     const auto src_against_noise = best_lag(src_sound.samples, src_probe, noise.samples, src_probe, window, reach);
@@ -967,7 +977,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
     // The residual against the sound before encoding, on short windows: across each seam no
     // larger than inside the spans, where it is the source codec's own noise, give or take the
-    // noise of the packets encoded again there (two fifths more at most: where the kept sound
+    // noise of the packets encoded again there (a quarter more at most: where the kept sound
     // ends or starts inside a packet, the packet encoded again codes the change within it). A
     // decoder that starts a copied packet of a lapped codec without the one before it makes a
     // click there (several times the codec's noise).
@@ -980,6 +990,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
                at + shift + short_window <= static_cast<long>(noise.samples.size());
     };
     double inside = 0;
+    float loudest_inside = 0;
     for (std::size_t k = 0; k < span_shifts.size(); ++k) {
         const long from = span_shifts[k].first + std::lround(0.2 * rate);
         const long to = (k + 1 < span_shifts.size() ? span_shifts[k + 1].first : total) - std::lround(0.2 * rate);
@@ -987,6 +998,8 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
             if (in_range(at, span_shifts[k].second))
                 inside = std::max(inside,
                                   residual(out_sound.samples, at, noise.samples, span_shifts[k].second, short_window));
+        for (long at = std::max(0L, from); at < std::min(to, total); ++at)
+            loudest_inside = std::max(loudest_inside, std::abs(out_sound.samples[static_cast<std::size_t>(at)]));
     }
     ASSERT_GT(inside, 0);
     std::ostringstream seams;
@@ -997,6 +1010,12 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
         const long next_shift = span_shifts[k].second;
         const long centre = span_shifts[k].first;
         double worst = 0;
+        // No louder than the sound inside the spans (a click stands out of a steady tone).
+        float loudest = 0;
+        for (long at = std::max(0L, centre - seam_reach); at < std::min(total, centre + seam_reach); ++at)
+            loudest = std::max(loudest, std::abs(out_sound.samples[static_cast<std::size_t>(at)]));
+        EXPECT_LE(loudest, 1.1f * loudest_inside) << "seam " << k << " at output sample " << centre << ": peak "
+                                                  << loudest << " against " << loudest_inside << " inside the spans";
         for (long at = centre - seam_reach; at < centre + seam_reach; at += short_window) {
             if (!in_range(at, prev_shift) || !in_range(at, next_shift)) continue;
             double sum = 0;
@@ -1010,8 +1029,11 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
             worst = std::max(worst, std::sqrt(sum / double(short_window)));
         }
         seams << " " << worst / inside;
-        EXPECT_LE(worst, 1.4 * inside) << "seam " << k << " at output sample " << centre << ": residual " << worst
-                                       << " against at most " << inside << " inside the spans";
+        // (A steady tone is coded with far less noise than a seam's change of sound: there the
+        // peaks tell a click.)
+        if (!src.tone)
+            EXPECT_LE(worst, 1.25 * inside) << "seam " << k << " at output sample " << centre << ": residual " << worst
+                                            << " against at most " << inside << " inside the spans";
     }
     RecordProperty("seam_residuals", seams.str());
     // The sound ends within a frame of the picture (and no more than half a packet before it).
@@ -1171,7 +1193,7 @@ std::vector<AudioStartCase> audio_start_cases() {
         const std::string ext = fs::path(audio_sources()[s].file).extension().string();
         // (Opus in MP4 as a source: its first packet's pre-skip is read back differently by the
         // decoded sound's measure here.)
-        if (name == "aac_mp4_60fps" || name == "mp2_ts" || name == "opus_mp4") continue;
+        if (name == "aac_mp4_60fps" || name == "mp2_ts" || name == "opus_mp4" || audio_sources()[s].tone) continue;
         out.emplace_back(s, ext);
         // Opus and AAC into the other family of containers.
         if (name == "opus_mkv") out.emplace_back(s, ".mp4");
