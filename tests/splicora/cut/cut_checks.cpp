@@ -475,12 +475,24 @@ DecodedAudio decoded_audio(const std::filesystem::path& file) {
     out.audio_start = start_of("a");
     out.video_start = start_of("v");
     // An Opus decoder drops the stream's pre-skip (its codec delay, and any pre-roll declared with
-    // it) before the first sample it plays.
+    // it) from the first packet it decodes: the first sample it plays lies that far after the first
+    // packet's time. (The start time an MP4 reader gives already lies after the pre-skip its edit
+    // list hides.)
     AVFormatContext* ctx = nullptr;
     if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) == 0) {
         const int index = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-        if (index >= 0 && ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_OPUS)
-            out.audio_start += ctx->streams[index]->codecpar->initial_padding / 48000.0;
+        if (index >= 0 && ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_OPUS) {
+            AVPacket* p = av_packet_alloc();
+            while (p && av_read_frame(ctx, p) >= 0) {
+                const bool first = p->stream_index == index && p->pts != AV_NOPTS_VALUE;
+                if (first)
+                    out.audio_start = double(p->pts) * av_q2d(ctx->streams[index]->time_base) +
+                                      ctx->streams[index]->codecpar->initial_padding / 48000.0;
+                av_packet_unref(p);
+                if (first) break;
+            }
+            av_packet_free(&p);
+        }
         avformat_close_input(&ctx);
     }
     return out;

@@ -791,6 +791,8 @@ const std::vector<AudioSource>& audio_sources() {
         {"aac_mkv_2997", "seam_aac_2997.mkv", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "30000/1001"},
         {"aac_ts", "seam_aac.ts", {"-c:a", "aac", "-b:a", "128k"}},
         {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
+        // As broadcasts are: 25 fps, whose pictures and AC-3 packets (32 ms) meet every 4 s only.
+        {"ac3_ts_25fps", "seam_ac3_25.ts", {"-c:a", "ac3", "-b:a", "192k"}, 25},
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
         // MP3's packets take bytes of the ones before them (its bit reservoir).
         {"mp3_mkv", "seam_mp3.mkv", {"-c:a", "libmp3lame", "-b:a", "128k"}},
@@ -1053,17 +1055,25 @@ class CutSound : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(CutSound, NeverComesBackAtASeam) {
     const AudioSource& src = audio_sources()[GetParam()];
-    // Nine ranges as seam_ranges(8) gives them, the tone in the eight gaps between.
-    const std::vector<TimeRange> ranges = seam_ranges(8);
+    // Nine ranges as seam_ranges(8) gives them (on the source's frame grid), the tone in the eight
+    // gaps between.
+    std::vector<TimeRange> ranges;
+    for (const auto& [from, to] : seam_ranges(8)) {
+        const auto on_grid = [&](const Fraction& t) {
+            return Fraction((t * Fraction(src.frame_rate)).round(), src.frame_rate);
+        };
+        ranges.emplace_back(on_grid(from), on_grid(to));
+    }
     std::string tone = "0";
     for (std::size_t k = 0; k + 1 < ranges.size(); ++k)
         tone += "+between(t\\," + std::to_string(ranges[k].second.to_double()) + "\\," +
                 std::to_string(ranges[k + 1].first.to_double()) + ")";
     const fs::path source = vlr::test::ffmpeg_fixture(
-        "cut_tone_" + src.file, join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=27", "-f", "lavfi",
-                                       "-i", "aevalsrc=0.5*sin(2*PI*1000*t)*(" + tone + "):s=48000:d=27"},
-                                      x264(false, 30),
-                                      src.audio_args}));
+        "cut_tone_" + src.file,
+        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=" + std::to_string(src.frame_rate) + ":duration=27",
+               "-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*1000*t)*(" + tone + "):s=48000:d=27"},
+              x264(false, src.frame_rate),
+              src.audio_args}));
     ASSERT_FALSE(source.empty());
     MediaContainer mc(source.string());
     // The ranges in the file's own clock, which starts where its earliest stream does.
@@ -1127,7 +1137,7 @@ std::vector<std::size_t> cut_sound_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
         // (MP3 in Matroska plays its encoder's delay late against the pictures: the tone would
         // reach into the kept ranges in the source already.)
-        for (const char* name : {"aac_mp4", "aac_ts", "ac3_ts", "mp2_ts"})
+        for (const char* name : {"aac_mp4", "aac_ts", "ac3_ts", "ac3_ts_25fps", "mp2_ts"})
             if (audio_sources()[s].name == name) out.push_back(s);
     return out;
 }
@@ -1191,9 +1201,7 @@ std::vector<AudioStartCase> audio_start_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s) {
         const std::string& name = audio_sources()[s].name;
         const std::string ext = fs::path(audio_sources()[s].file).extension().string();
-        // (Opus in MP4 as a source: its first packet's pre-skip is read back differently by the
-        // decoded sound's measure here.)
-        if (name == "aac_mp4_60fps" || name == "mp2_ts" || name == "opus_mp4" || audio_sources()[s].tone) continue;
+        if (name == "aac_mp4_60fps" || name == "mp2_ts" || audio_sources()[s].tone) continue;
         out.emplace_back(s, ext);
         // Opus and AAC into the other family of containers.
         if (name == "opus_mkv") out.emplace_back(s, ".mp4");
