@@ -14,6 +14,7 @@ extern "C" {
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -522,6 +523,35 @@ std::optional<long> best_lag(const std::vector<float>& out, long out_at, const s
     }
     if (best < 0.5) return std::nullopt;  // no match: not the source's sound
     return -best_shift;
+}
+
+std::string audio_packet_overlaps(const std::filesystem::path& file) {
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) < 0) return "cannot open " + file.string();
+    std::map<int, std::vector<std::pair<std::int64_t, std::int64_t>>> packets;  // pts, duration
+    AVPacket* p = av_packet_alloc();
+    while (p && av_read_frame(ctx, p) >= 0) {
+        const AVStream* st = ctx->streams[p->stream_index];
+        const std::int64_t t = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
+        if (st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && t != AV_NOPTS_VALUE)
+            packets[p->stream_index].emplace_back(t, p->duration);
+        av_packet_unref(p);
+    }
+    av_packet_free(&p);
+    std::ostringstream faults;
+    for (auto& [index, list] : packets) {
+        std::sort(list.begin(), list.end());
+        const double tb = av_q2d(ctx->streams[index]->time_base);
+        for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+            const std::int64_t over = list[i].first + list[i].second - list[i + 1].first;
+            if (over <= 0) continue;
+            faults << "stream " << index << ": the packet at " << double(list[i].first) * tb << " s plays "
+                   << double(over) * tb * 1000 << " ms into the next";
+            break;
+        }
+    }
+    avformat_close_input(&ctx);
+    return faults.str();
 }
 
 long long check_packets_follow_on(const std::filesystem::path& out) {

@@ -475,6 +475,7 @@ void check_output(const Case& c, const fs::path& source, const MediaContainer& m
     EXPECT_EQ(decode_errors(out), "");
     EXPECT_EQ(decoded_frame_count(out, "v"), want.frames);
     EXPECT_EQ(video_timestamp_faults(out), "");
+    EXPECT_EQ(audio_packet_overlaps(out), "");
     check_picture_grid(mc, out, want.kept);
     // Shown as the source is: turned by the same display matrix, with the same field order and
     // colour description (for an interlaced source that also holds for its re-encoded pictures).
@@ -895,6 +896,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
     const long long packet_samples = check_packets_follow_on(out);
     ASSERT_GT(packet_samples, 0);
+    EXPECT_EQ(audio_packet_overlaps(out), "");
 
     // The kept spans of the source in output order, each from its first picture (the ranges' times
     // are picture times in the file's own clock, which may start away from its first picture).
