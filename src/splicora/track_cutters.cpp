@@ -824,6 +824,10 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment, b
         par->extradata_size < 19)
         return;
     const std::size_t first = first_index_of(first_segment);
+    // From the track's first packet the file declares the source's own delay, which Matroska's
+    // times are written with, as they are read without it.
+    if (first == 0 && delay_in_times && source->initial_padding > 0)
+        written_ahead_ = av_rescale_q(source->initial_padding, AVRational{1, 48000}, track_.av_stream->time_base);
     if (first == 0 || first >= track_.packets.size()) return;
     // MP4 drops the declared delay from the first packet it plays, which here holds kept sound:
     // the file declares none.
@@ -992,6 +996,9 @@ PacketList PassthruAudioCutter::pcm_segment(const CutSegment& cut_segment) {
                          (joined && (*written_end_ - segment_start).abs() * in_tb <= JOIN_REACH_SECONDS &&
                           has_sound_at(*written_end_ - shift)))) {
         out_at = *written_end_;
+    } else if (has_sound_at(segment_start - shift)) {
+        // From the sample at the segment's start, inside the packet that holds it.
+        out_at = segment_start;
     } else {
         out_at = max(segment_start, Fraction(pts_list[first]) + shift);
     }

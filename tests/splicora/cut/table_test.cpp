@@ -1049,6 +1049,62 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
 
+// Segment files of sound that is cut to the sample (PCM, FLAC): each file's sound starts and ends
+// with its pictures, within a millisecond.
+using SampleExactSegmentCase = std::tuple<std::size_t, VideoExportMode>;
+
+class SampleExactSegments : public ::testing::TestWithParam<SampleExactSegmentCase> {};
+
+TEST_P(SampleExactSegments, EachFileHoldsTheSoundOfItsPictures) {
+    const auto& [source_index, mode] = GetParam();
+    const AudioSource& src = audio_sources()[source_index];
+    const fs::path source = make_audio_source(src);
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    const std::vector<TimeRange> ranges = seam_ranges(8);
+    const fs::path out = vlr::test::scratch_dir("sample_exact_segments_" + src.name + "_" + mode_name(mode)) /
+                         ("out" + fs::path(src.file).extension().string());
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    ASSERT_EQ(splicora_cut(mc, ranges, out.string(),
+                           {.audio_export_info = &audio,
+                            .log_level = "error",
+                            .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL},
+                            .segment_mode = true}),
+              CutOutcome::COMPLETED);
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const fs::path file = segment_output_path(out.string(), i, ranges.size());
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_EQ(decode_errors(file), "");
+        EXPECT_EQ(audio_packet_overlaps(file), "");
+        std::vector<double> pictures;
+        for (const VideoPacket& p : video_packets(file)) pictures.push_back(p.time);
+        ASSERT_FALSE(pictures.empty());
+        std::sort(pictures.begin(), pictures.end());
+        const double video_end = pictures.back() + 1.0 / src.frame_rate;
+        const DecodedAudio sound = decoded_audio(file);
+        ASSERT_FALSE(sound.samples.empty());
+        const double audio_end = sound.audio_start + double(sound.samples.size()) / 48000;
+        EXPECT_NEAR(sound.audio_start, pictures.front(), 1e-3) << "where the sound starts";
+        EXPECT_NEAR(audio_end, video_end, 1e-3) << "where the sound ends";
+    }
+}
+
+std::vector<SampleExactSegmentCase> sample_exact_segment_cases() {
+    std::vector<SampleExactSegmentCase> out;
+    for (std::size_t s = 0; s < audio_sources().size(); ++s)
+        if (audio_sources()[s].exact_seams)
+            for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
+                out.emplace_back(s, mode);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SampleExactSegments, ::testing::ValuesIn(sample_exact_segment_cases()),
+                         [](const ::testing::TestParamInfo<SampleExactSegmentCase>& info) {
+                             return audio_sources()[std::get<0>(info.param)].name + "_" +
+                                    mode_name(std::get<1>(info.param));
+                         });
+
 // What a cut removes never comes back at a seam (a cut "um" as a blip): the source is silent in
 // the kept ranges and holds a loud tone in every part that is cut out; around each seam the
 // output stays as quiet as the source's own kept sound next to the tone (which its codec smears
@@ -1207,6 +1263,7 @@ std::vector<AudioStartCase> audio_start_cases() {
         out.emplace_back(s, ext);
         // Opus and AAC into the other family of containers.
         if (name == "opus_mkv") out.emplace_back(s, ".mp4");
+        if (name == "opus_mp4") out.emplace_back(s, ".mkv");
         if (name == "aac_mp4") out.emplace_back(s, ".mkv");
     }
     return out;
