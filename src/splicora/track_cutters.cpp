@@ -93,6 +93,10 @@ constexpr double SETTLE_SECONDS = 0.1;
 // The bit rate MP3's seam packets are encoded at, at most: the last of them must hold the bytes
 // the next packet takes from them (up to 511) beside its own within the largest frame.
 constexpr std::int64_t MP3_SEAM_BIT_RATE = 160000;
+// How many times the source's bit rate AAC's seam packets get, within the bits a frame of each
+// channel may hold at 48 kHz (6144 a frame).
+constexpr std::int64_t AAC_SEAM_RATE_FACTOR = 2;
+constexpr std::int64_t AAC_MAX_CHANNEL_BIT_RATE = 256000;
 
 // The encoder that writes a source codec again, or null for codecs whose packets decode alone
 // (PCM, FLAC), whose frame sizes vary (Vorbis) or whose decoder goes over a jump without a click
@@ -218,6 +222,122 @@ bool put_adts_frame(AVPacket* out, const AVPacket* source_like, const std::uint8
     out->data[6] = 0xFC;  // buffer fullness unknown, one raw data block
     std::memcpy(out->data + header, data, static_cast<std::size_t>(size));
     return true;
+}
+
+// ---- transform windows ----------------------------------------------------------------------
+
+// Reads a packet's bits from its first byte on; reads past the end give nothing.
+class BitReader {
+public:
+    BitReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::optional<unsigned> read(int bits) {
+        unsigned value = 0;
+        for (int i = 0; i < bits; ++i) {
+            if (at_ >= size_ * 8) return std::nullopt;
+            value = (value << 1) | ((data_[at_ / 8] >> (7 - at_ % 8)) & 1u);
+            ++at_;
+        }
+        return value;
+    }
+    bool skip(int bits) { return read(bits).has_value() || bits == 0; }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+};
+
+// The windows a packet of a codec that switches between long and short transforms starts and
+// ends with: 0 a long window, 1 a long one into short ones, 2 short ones, 3 a long one after
+// short ones (the numbers of AAC's window sequences and MP3's block types).
+struct Windows {
+    unsigned first = 0;
+    unsigned last = 0;
+};
+
+// An AAC frame's, by its first channel element (absent where the frame starts otherwise).
+std::optional<Windows> aac_windows(const AVPacket* packet) {
+    const std::uint8_t* data = packet->data;
+    auto size = static_cast<std::size_t>(std::max(0, packet->size));
+    if (has_adts_header(packet)) {
+        const std::size_t header = (data[1] & 0x01) ? 7 : 9;
+        if (size <= header) return std::nullopt;
+        data += header;
+        size -= header;
+    }
+    BitReader bits(data, size);
+    const auto element = bits.read(3);
+    if (!element || !bits.skip(4)) return std::nullopt;
+    constexpr unsigned SCE = 0, CPE = 1, LFE = 3;
+    if (*element == CPE) {
+        const auto common_window = bits.read(1);
+        if (!common_window) return std::nullopt;
+        if (*common_window == 0 && !bits.skip(8)) return std::nullopt;  // the first channel's gain
+    } else if (*element == SCE || *element == LFE) {
+        if (!bits.skip(8)) return std::nullopt;  // global gain
+    } else {
+        return std::nullopt;
+    }
+    if (!bits.skip(1)) return std::nullopt;  // reserved
+    const auto sequence = bits.read(2);
+    if (!sequence) return std::nullopt;
+    return Windows{*sequence, *sequence};
+}
+
+// An MP3 frame's, by the block types of its granules (the first granule's and the last's, the
+// same in every channel; absent where they differ or cannot be read).
+std::optional<Windows> mp3_windows(const AVPacket* packet) {
+    const std::uint8_t* data = packet->data;
+    const auto size = static_cast<std::size_t>(std::max(0, packet->size));
+    if (size < 4 || data[0] != 0xFF || (data[1] & 0xE0) != 0xE0 || ((data[1] >> 1) & 3) != 1) return std::nullopt;
+    const bool mpeg1 = ((data[1] >> 3) & 3) == 3;
+    const bool crc = (data[1] & 1) == 0;
+    const int channels = (data[3] >> 6) == 3 ? 1 : 2;
+    const std::size_t at = 4 + (crc ? 2 : 0);
+    if (size <= at) return std::nullopt;
+    BitReader bits(data + at, size - at);
+    if (!bits.skip(mpeg1 ? 9 : 8) || !bits.skip(mpeg1 ? (channels == 1 ? 5 : 3) : channels)) return std::nullopt;
+    if (mpeg1 && !bits.skip(4 * channels)) return std::nullopt;  // scale factor selection
+    std::optional<Windows> windows;
+    const int granules = mpeg1 ? 2 : 1;
+    for (int g = 0; g < granules; ++g) {
+        std::optional<unsigned> type;
+        for (int c = 0; c < channels; ++c) {
+            if (!bits.skip(12 + 9 + 8) || !bits.skip(mpeg1 ? 4 : 9)) return std::nullopt;
+            const auto switching = bits.read(1);
+            if (!switching) return std::nullopt;
+            unsigned block = 0;
+            if (*switching) {
+                const auto t = bits.read(2);
+                if (!t || !bits.skip(1 + 2 * 5 + 3 * 3)) return std::nullopt;
+                block = *t;
+            } else if (!bits.skip(3 * 5 + 4 + 3)) {
+                return std::nullopt;
+            }
+            if (!bits.skip(mpeg1 ? 3 : 2)) return std::nullopt;
+            if (type && *type != block) return std::nullopt;
+            type = block;
+        }
+        if (!windows) windows = Windows{*type, *type};
+        windows->last = *type;
+    }
+    return windows;
+}
+
+// The windows of a packet of a codec whose transforms switch so (absent for other codecs).
+std::optional<Windows> packet_windows(AVCodecID codec, const AVPacket* packet) {
+    if (codec == AV_CODEC_ID_AAC) return aac_windows(packet);
+    if (codec == AV_CODEC_ID_MP3) return mp3_windows(packet);
+    return std::nullopt;
+}
+
+// Whether a packet ending with `before` may be followed by one starting with `after`: both
+// long on the slope they share, or both short. Unknown windows are taken to agree.
+bool windows_meet(const std::optional<Windows>& before, const std::optional<Windows>& after) {
+    if (!before || !after) return true;
+    const bool long_end = before->last == 0 || before->last == 3;
+    const bool long_start = after->first == 0 || after->first == 1;
+    return long_end == long_start;
 }
 
 // ---- MP3 frames ------------------------------------------------------------------------------
@@ -471,11 +591,14 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
     const AVCodecParameters* par = track_.av_stream->codecpar;
     const char* encoder_name = seam_encoder_name(par);
     const std::size_t k = before.size();
-    if (!encoder_name || k == 0 || after.size() != k || par->sample_rate <= 0) return;
+    const std::size_t k_after = after.size();
+    if (!encoder_name || k < SEAM_PACKETS || k_after < SEAM_PACKETS || par->sample_rate <= 0) return;
     const std::size_t end_before = before.back().index + 1;
     const std::size_t first_after = after.front().index;
     for (std::size_t i = 0; i < k; ++i)
-        if (before[i].index + k != end_before + i || after[i].index != first_after + i) return;
+        if (before[i].index + k != end_before + i) return;
+    for (std::size_t i = 0; i < k_after; ++i)
+        if (after[i].index != first_after + i) return;
     const std::size_t count = std::min<std::size_t>(track_.frame_times_pts.size(), track_.packets.size());
 
     // How many packets make the settling time (the decoder tells the exact frame size below).
@@ -484,7 +607,7 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
     if (!(packet_seconds >= 0.001)) return;
     const auto settle = std::max<std::size_t>(2, static_cast<std::size_t>(std::ceil(SETTLE_SECONDS / packet_seconds)));
     std::size_t frame = 0;
-    const std::size_t end_after = first_after + k + settle;
+    const std::size_t end_after = first_after + k_after + settle;
     // Encoder warm-up before the packets kept (one packet more, to line its packets up with them).
     const std::size_t first_used = end_before - k - (settle + 1);
     if (end_before < k + settle + 1 || end_after > count) return;
@@ -506,6 +629,11 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
         const auto packets = static_cast<std::int64_t>((end_before - first_used) + (end_after - first_after));
         bit_rate = bytes * 8 * par->sample_rate / (packets * static_cast<std::int64_t>(frame));
     }
+    // AAC's packets may each have a size of their own: those encoded again get twice the bits, so
+    // that coding the sound a second time adds less noise than the source's coding has.
+    if (par->codec_id == AV_CODEC_ID_AAC)
+        bit_rate = std::min<std::int64_t>(bit_rate * AAC_SEAM_RATE_FACTOR,
+                                          AAC_MAX_CHANNEL_BIT_RATE * par->ch_layout.nb_channels);
     // MP3's seam packets leave room for the bytes the next copied packet takes from them.
     if (par->codec_id == AV_CODEC_ID_MP3) bit_rate = std::min<std::int64_t>(bit_rate, MP3_SEAM_BIT_RATE);
     CodecContextPtr encoder = open_seam_encoder(par, encoder_name, frame, bit_rate);
@@ -534,7 +662,7 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
         const std::vector<float>& b = (*sound_before)[c];
         const std::vector<float>& a = (*sound_after)[c];
         const auto taken_before = static_cast<std::int64_t>(warm_up + k * frame);
-        const auto taken_after = static_cast<std::int64_t>((k + settle) * frame);
+        const auto taken_after = static_cast<std::int64_t>((k_after + settle) * frame);
         // The packets' boundary in each decoded sound.
         const std::int64_t b_at =
             static_cast<std::int64_t>(b.size()) - (decoded_before_end - end_before) * frame_samples;
@@ -559,7 +687,7 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
     }
 
     // Encode it; the packets wanted start at the end of the warm-up, one frame apart.
-    std::vector<PacketPtr> encoded(2 * k);
+    std::vector<PacketPtr> encoded(k + k_after);
     FramePtr input = make_frame();
     PacketPtr packet = make_packet();
     auto collect = [&]() {
@@ -595,9 +723,34 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
     for (const PacketPtr& p : encoded)
         if (!p || p->size <= 0) return;
 
+    // The packets encoded again: the last SEAM_PACKETS before the seam and the first after it,
+    // and next to them those that make the windows of the packets encoded again meet those of the
+    // packets copied on each side (encoded[from, to)).
+    const auto source_windows = [&](std::size_t i) {
+        const PacketView view = track_.packets[i];
+        return packet_windows(par->codec_id, view.get());
+    };
+    const auto encoded_windows = [&](std::size_t j) { return packet_windows(par->codec_id, encoded[j].get()); };
+    // encoded[j] takes the place of before[j] (source packet end_before - k + j), from k on of
+    // after[j - k].
+    const auto meets_before = [&](std::size_t from) {
+        return windows_meet(source_windows(end_before - k + from - 1), encoded_windows(from));
+    };
+    const auto meets_after = [&](std::size_t to) {
+        const std::size_t next = first_after + (to - k);
+        return next >= count || windows_meet(encoded_windows(to - 1), source_windows(next));
+    };
+    std::size_t from = k - SEAM_PACKETS;
+    while (from > 0 && !meets_before(from)) --from;
+    std::size_t to = k + SEAM_PACKETS;
+    while (to < k + k_after && !meets_after(to)) ++to;
+    // Where they cannot meet within the packets at hand, the fewest are encoded again.
+    if (!meets_before(from)) from = k - SEAM_PACKETS;
+    if (!meets_after(to)) to = k + SEAM_PACKETS;
+
     // Every packet was made: they take the place of the copied ones, times and all.
     const bool adts = has_adts_header(before.front().packet.get());
-    for (std::size_t j = 0; j < 2 * k; ++j) {
+    for (std::size_t j = from; j < to; ++j) {
         Placed& target = j < k ? before[j] : after[j - k];
         PacketPtr replacement = make_packet();
         if (adts) {
@@ -611,7 +764,7 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
     // The copied MP3 packet after the seam takes the end of its bit reservoir from the packets
     // before it, now encoded again: the last of them carries those bytes as the source had them.
     if (par->codec_id == AV_CODEC_ID_MP3) {
-        const std::size_t next = after.back().index + 1;
+        const std::size_t next = first_after + (to - k);
         if (next < count) {
             const PacketView view = track_.packets[next];
             const auto header = read_mp3_header(view->data, static_cast<std::size_t>(std::max(0, view->size)));
@@ -627,10 +780,10 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
                 const std::size_t take = std::min(wanted, have);
                 carried.insert(carried.begin(), before_view->data + (size - take), before_view->data + size);
             }
-            if (carried.size() < header->main_data_begin || !carry_reservoir(encoded[2 * k - 1].get(), carried)) return;
+            if (carried.size() < header->main_data_begin || !carry_reservoir(encoded[to - 1].get(), carried)) return;
         }
     }
-    for (std::size_t j = 0; j < 2 * k; ++j) {
+    for (std::size_t j = from; j < to; ++j) {
         Placed& target = j < k ? before[j] : after[j - k];
         AVPacket* p = encoded[j].get();
         p->pts = target.packet->pts;
@@ -671,6 +824,10 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment, b
         par->extradata_size < 19)
         return;
     const std::size_t first = first_index_of(first_segment);
+    // From the track's first packet the file declares the source's own delay, which Matroska's
+    // times are written with, as they are read without it.
+    if (first == 0 && delay_in_times && source->initial_padding > 0)
+        written_ahead_ = av_rescale_q(source->initial_padding, AVRational{1, 48000}, track_.av_stream->time_base);
     if (first == 0 || first >= track_.packets.size()) return;
     // MP4 drops the declared delay from the first packet it plays, which here holds kept sound:
     // the file declares none.
@@ -839,6 +996,9 @@ PacketList PassthruAudioCutter::pcm_segment(const CutSegment& cut_segment) {
                          (joined && (*written_end_ - segment_start).abs() * in_tb <= JOIN_REACH_SECONDS &&
                           has_sound_at(*written_end_ - shift)))) {
         out_at = *written_end_;
+    } else if (has_sound_at(segment_start - shift)) {
+        // From the sample at the segment's start, inside the packet that holds it.
+        out_at = segment_start;
     } else {
         out_at = max(segment_start, Fraction(pts_list[first]) + shift);
     }
@@ -993,10 +1153,12 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
 
     // Where the sound jumps to another place of the source, the packets on both sides of the jump
     // are encoded again; where it goes on where it left off, they stay as copied.
+    std::size_t after_seam = 0;  // the packets that may be encoded again for it
     if (goes_on && !held_.empty() && !placed_packets.empty() &&
         placed_packets.front().index != held_.back().index + 1 && placed_packets.size() >= SEAM_PACKETS) {
+        after_seam = std::min(placed_packets.size(), SEAM_PACKETS + SEAM_SPARE_PACKETS);
         std::vector<Placed> after;
-        for (std::size_t j = 0; j < SEAM_PACKETS; ++j) after.push_back(std::move(placed_packets[j]));
+        for (std::size_t j = 0; j < after_seam; ++j) after.push_back(std::move(placed_packets[j]));
         // Where the kept sound ends and starts against the packets on both sides (samples). MP3's
         // seam packets, coded without a bit reservoir, change over at the packets' boundary: a
         // change inside one of them would be coded noisier than the codec's own noise.
@@ -1009,12 +1171,13 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         const std::int64_t cut_before_start =
             ((cut_segment.start_time / in_tb - Fraction(pts_list[after.front().index])) * samples_per_tick).round();
         smooth_seam(held_, after, at_boundary ? 0 : kept_after_end, at_boundary ? 0 : cut_before_start);
-        for (std::size_t j = 0; j < SEAM_PACKETS; ++j) placed_packets[j] = std::move(after[j]);
+        for (std::size_t j = 0; j < after_seam; ++j) placed_packets[j] = std::move(after[j]);
     }
     PacketList result = release_held();
     for (auto& p : pre_roll) result.push_back(std::move(p));
     // The packets kept back for the next seam must not be those encoded again for this one.
-    const std::size_t hold = placed_packets.size() >= 2 * SEAM_PACKETS ? SEAM_PACKETS : 0;
+    const std::size_t left = placed_packets.size() - after_seam;
+    const std::size_t hold = left >= SEAM_PACKETS ? std::min(left, SEAM_PACKETS + SEAM_SPARE_PACKETS) : 0;
     for (std::size_t j = 0; j < placed_packets.size(); ++j) {
         if (j + hold >= placed_packets.size())
             held_.push_back(std::move(placed_packets[j]));

@@ -70,8 +70,13 @@ public:
 
     // The sound an Opus decoder needs before a packet to have settled.
     static constexpr int OPUS_PRE_ROLL_SAMPLES = 3840;  // 80 ms at 48 kHz
-    // Packets encoded again on each side of a seam.
+    // Packets encoded again on each side of a seam, at least.
     static constexpr std::size_t SEAM_PACKETS = 2;
+    // Packets on each side that may be encoded again besides: where a lapped codec's packets
+    // switch between long and short windows, a copied packet and one encoded again next to it
+    // must agree on the window between them, else neither cancels what the other's transform
+    // folds over (a click).
+    static constexpr std::size_t SEAM_SPARE_PACKETS = 2;
 
 private:
     // Where a segment's sound starts: the source packet, whether it goes on from the packets
@@ -99,7 +104,9 @@ private:
     // Encodes the packets on both sides of a seam again with the sound the cut keeps; leaves them
     // as copied when it cannot. `kept_after_end`: samples of kept sound after the last packet
     // before the seam ends (negative: it plays past the kept sound); `cut_before_start`: samples of
-    // the first packet after the seam before the kept sound starts.
+    // the first packet after the seam before the kept sound starts. The last SEAM_PACKETS of
+    // `before` and the first of `after` are encoded again, and as many of the others as the
+    // windows of the packets copied next to them ask for.
     void smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after, std::int64_t kept_after_end,
                      std::int64_t cut_before_start);
 

@@ -14,6 +14,7 @@ extern "C" {
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -475,12 +476,24 @@ DecodedAudio decoded_audio(const std::filesystem::path& file) {
     out.audio_start = start_of("a");
     out.video_start = start_of("v");
     // An Opus decoder drops the stream's pre-skip (its codec delay, and any pre-roll declared with
-    // it) before the first sample it plays.
+    // it) from the first packet it decodes: the first sample it plays lies that far after the first
+    // packet's time. (The start time an MP4 reader gives already lies after the pre-skip its edit
+    // list hides.)
     AVFormatContext* ctx = nullptr;
     if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) == 0) {
         const int index = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-        if (index >= 0 && ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_OPUS)
-            out.audio_start += ctx->streams[index]->codecpar->initial_padding / 48000.0;
+        if (index >= 0 && ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_OPUS) {
+            AVPacket* p = av_packet_alloc();
+            while (p && av_read_frame(ctx, p) >= 0) {
+                const bool first = p->stream_index == index && p->pts != AV_NOPTS_VALUE;
+                if (first)
+                    out.audio_start = double(p->pts) * av_q2d(ctx->streams[index]->time_base) +
+                                      ctx->streams[index]->codecpar->initial_padding / 48000.0;
+                av_packet_unref(p);
+                if (first) break;
+            }
+            av_packet_free(&p);
+        }
         avformat_close_input(&ctx);
     }
     return out;
@@ -510,6 +523,35 @@ std::optional<long> best_lag(const std::vector<float>& out, long out_at, const s
     }
     if (best < 0.5) return std::nullopt;  // no match: not the source's sound
     return -best_shift;
+}
+
+std::string audio_packet_overlaps(const std::filesystem::path& file) {
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) < 0) return "cannot open " + file.string();
+    std::map<int, std::vector<std::pair<std::int64_t, std::int64_t>>> packets;  // pts, duration
+    AVPacket* p = av_packet_alloc();
+    while (p && av_read_frame(ctx, p) >= 0) {
+        const AVStream* st = ctx->streams[p->stream_index];
+        const std::int64_t t = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
+        if (st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && t != AV_NOPTS_VALUE)
+            packets[p->stream_index].emplace_back(t, p->duration);
+        av_packet_unref(p);
+    }
+    av_packet_free(&p);
+    std::ostringstream faults;
+    for (auto& [index, list] : packets) {
+        std::sort(list.begin(), list.end());
+        const double tb = av_q2d(ctx->streams[index]->time_base);
+        for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+            const std::int64_t over = list[i].first + list[i].second - list[i + 1].first;
+            if (over <= 0) continue;
+            faults << "stream " << index << ": the packet at " << double(list[i].first) * tb << " s plays "
+                   << double(over) * tb * 1000 << " ms into the next";
+            break;
+        }
+    }
+    avformat_close_input(&ctx);
+    return faults.str();
 }
 
 long long check_packets_follow_on(const std::filesystem::path& out) {

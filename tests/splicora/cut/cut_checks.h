@@ -128,6 +128,10 @@ DecodedAudio decoded_audio(const std::filesystem::path& file);
 std::optional<long> best_lag(const std::vector<float>& out, long out_at, const std::vector<float>& src, long src_at,
                              long window, long reach);
 
+// Empty when no packet of an audio stream plays into the next one (by their times and
+// durations); else where the first such overlap is.
+std::string audio_packet_overlaps(const std::filesystem::path& file);
+
 // Checks that the first audio stream's packets follow one another, each as long as its sound (the
 // first holds the encoder's priming only, the last may end early); gives the longest packet's
 // samples, 0 when there are too few packets to judge.

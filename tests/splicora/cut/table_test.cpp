@@ -475,6 +475,7 @@ void check_output(const Case& c, const fs::path& source, const MediaContainer& m
     EXPECT_EQ(decode_errors(out), "");
     EXPECT_EQ(decoded_frame_count(out, "v"), want.frames);
     EXPECT_EQ(video_timestamp_faults(out), "");
+    EXPECT_EQ(audio_packet_overlaps(out), "");
     check_picture_grid(mc, out, want.kept);
     // Shown as the source is: turned by the same display matrix, with the same field order and
     // colour description (for an interlaced source that also holds for its re-encoded pictures).
@@ -774,6 +775,11 @@ struct AudioSource {
     // The sound of a seam lands within a millisecond of its place (else within half a packet).
     bool exact_seams = false;
     std::string rate = "";  // the picture rate, when not frame_rate
+    // A steady tone (with a little noise, which gives the sound one lag) instead of pink noise:
+    // a packet encoded again whose transform window does not meet the copied packet's beside it
+    // leaves half a packet of the tone fading out and back with a click, which the codec's noise
+    // on pink noise hides.
+    bool tone = false;
 };
 
 const std::vector<AudioSource>& audio_sources() {
@@ -786,6 +792,8 @@ const std::vector<AudioSource>& audio_sources() {
         {"aac_mkv_2997", "seam_aac_2997.mkv", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "30000/1001"},
         {"aac_ts", "seam_aac.ts", {"-c:a", "aac", "-b:a", "128k"}},
         {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
+        // As broadcasts are: 25 fps, whose pictures and AC-3 packets (32 ms) meet every 4 s only.
+        {"ac3_ts_25fps", "seam_ac3_25.ts", {"-c:a", "ac3", "-b:a", "192k"}, 25},
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
         // MP3's packets take bytes of the ones before them (its bit reservoir).
         {"mp3_mkv", "seam_mp3.mkv", {"-c:a", "libmp3lame", "-b:a", "128k"}},
@@ -795,26 +803,31 @@ const std::vector<AudioSource>& audio_sources() {
         {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}},
         // PCM as cameras store it, cut to the sample at every seam.
         {"pcm_mov", "seam_pcm.mov", {"-c:a", "pcm_s16le"}, 30, true},
+        {"aac_mp4_tone", "seam_aac_tone.mp4", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "", true},
+        {"aac_ts_tone", "seam_aac_tone.ts", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "", true},
+        // (Last: the Opus segment files' source.)
         {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
     };
     return all;
 }
 
 const std::string SEAM_NOISE = "anoisesrc=color=pink:amplitude=0.3:seed=7:sample_rate=48000:duration=27";
+const std::string SEAM_TONE = "aevalsrc=0.31*sin(2*PI*1000*t)+0.04*(random(0)-0.5):s=48000:d=27";
 
 fs::path make_audio_source(const AudioSource& src) {
     return vlr::test::ffmpeg_fixture(
         src.file, join({{"-f", "lavfi", "-i",
                          "testsrc2=size=160x90:rate=" + (src.rate.empty() ? std::to_string(src.frame_rate) : src.rate) +
                              ":duration=27",
-                         "-f", "lavfi", "-i", SEAM_NOISE},
+                         "-f", "lavfi", "-i", src.tone ? SEAM_TONE : SEAM_NOISE},
                         x264(false, src.frame_rate),
                         src.audio_args}));
 }
 
 // The sound before it was encoded, to tell the codec's own noise from a fault at a seam.
-fs::path make_seam_noise() {
-    return vlr::test::ffmpeg_fixture("seam_noise.wav", {"-f", "lavfi", "-i", SEAM_NOISE, "-c:a", "pcm_f32le"});
+fs::path make_seam_noise(bool tone = false) {
+    return vlr::test::ffmpeg_fixture(tone ? "seam_tone.wav" : "seam_noise.wav",
+                                     {"-f", "lavfi", "-i", tone ? SEAM_TONE : SEAM_NOISE, "-c:a", "pcm_f32le"});
 }
 
 // The root mean square of (out - reference shifted), over `length` samples from `at`.
@@ -883,6 +896,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
     const long long packet_samples = check_packets_follow_on(out);
     ASSERT_GT(packet_samples, 0);
+    EXPECT_EQ(audio_packet_overlaps(out), "");
 
     // The kept spans of the source in output order, each from its first picture (the ranges' times
     // are picture times in the file's own clock, which may start away from its first picture).
@@ -916,7 +930,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
     std::ostringstream lags;
     const double half_packet = double(packet_samples) / 2;
     // Where the source's sound lies in the sound before encoding.
-    const DecodedAudio noise = decoded_audio(make_seam_noise());
+    const DecodedAudio noise = decoded_audio(make_seam_noise(src.tone));
     ASSERT_FALSE(noise.samples.empty());
     const long src_probe = std::lround(1.0 * rate);
     const auto src_against_noise = best_lag(src_sound.samples, src_probe, noise.samples, src_probe, window, reach);
@@ -967,7 +981,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
     // The residual against the sound before encoding, on short windows: across each seam no
     // larger than inside the spans, where it is the source codec's own noise, give or take the
-    // noise of the packets encoded again there (two fifths more at most: where the kept sound
+    // noise of the packets encoded again there (a quarter more at most: where the kept sound
     // ends or starts inside a packet, the packet encoded again codes the change within it). A
     // decoder that starts a copied packet of a lapped codec without the one before it makes a
     // click there (several times the codec's noise).
@@ -980,6 +994,7 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
                at + shift + short_window <= static_cast<long>(noise.samples.size());
     };
     double inside = 0;
+    float loudest_inside = 0;
     for (std::size_t k = 0; k < span_shifts.size(); ++k) {
         const long from = span_shifts[k].first + std::lround(0.2 * rate);
         const long to = (k + 1 < span_shifts.size() ? span_shifts[k + 1].first : total) - std::lround(0.2 * rate);
@@ -987,6 +1002,8 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
             if (in_range(at, span_shifts[k].second))
                 inside = std::max(inside,
                                   residual(out_sound.samples, at, noise.samples, span_shifts[k].second, short_window));
+        for (long at = std::max(0L, from); at < std::min(to, total); ++at)
+            loudest_inside = std::max(loudest_inside, std::abs(out_sound.samples[static_cast<std::size_t>(at)]));
     }
     ASSERT_GT(inside, 0);
     std::ostringstream seams;
@@ -997,6 +1014,12 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
         const long next_shift = span_shifts[k].second;
         const long centre = span_shifts[k].first;
         double worst = 0;
+        // No louder than the sound inside the spans (a click stands out of a steady tone).
+        float loudest = 0;
+        for (long at = std::max(0L, centre - seam_reach); at < std::min(total, centre + seam_reach); ++at)
+            loudest = std::max(loudest, std::abs(out_sound.samples[static_cast<std::size_t>(at)]));
+        EXPECT_LE(loudest, 1.1f * loudest_inside) << "seam " << k << " at output sample " << centre << ": peak "
+                                                  << loudest << " against " << loudest_inside << " inside the spans";
         for (long at = centre - seam_reach; at < centre + seam_reach; at += short_window) {
             if (!in_range(at, prev_shift) || !in_range(at, next_shift)) continue;
             double sum = 0;
@@ -1010,8 +1033,11 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
             worst = std::max(worst, std::sqrt(sum / double(short_window)));
         }
         seams << " " << worst / inside;
-        EXPECT_LE(worst, 1.4 * inside) << "seam " << k << " at output sample " << centre << ": residual " << worst
-                                       << " against at most " << inside << " inside the spans";
+        // (A steady tone is coded with far less noise than a seam's change of sound: there the
+        // peaks tell a click.)
+        if (!src.tone)
+            EXPECT_LE(worst, 1.25 * inside) << "seam " << k << " at output sample " << centre << ": residual " << worst
+                                            << " against at most " << inside << " inside the spans";
     }
     RecordProperty("seam_residuals", seams.str());
     // The sound ends within a frame of the picture (and no more than half a packet before it).
@@ -1023,6 +1049,62 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
 
+// Segment files of sound that is cut to the sample (PCM, FLAC): each file's sound starts and ends
+// with its pictures, within a millisecond.
+using SampleExactSegmentCase = std::tuple<std::size_t, VideoExportMode>;
+
+class SampleExactSegments : public ::testing::TestWithParam<SampleExactSegmentCase> {};
+
+TEST_P(SampleExactSegments, EachFileHoldsTheSoundOfItsPictures) {
+    const auto& [source_index, mode] = GetParam();
+    const AudioSource& src = audio_sources()[source_index];
+    const fs::path source = make_audio_source(src);
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    const std::vector<TimeRange> ranges = seam_ranges(8);
+    const fs::path out = vlr::test::scratch_dir("sample_exact_segments_" + src.name + "_" + mode_name(mode)) /
+                         ("out" + fs::path(src.file).extension().string());
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    ASSERT_EQ(splicora_cut(mc, ranges, out.string(),
+                           {.audio_export_info = &audio,
+                            .log_level = "error",
+                            .video_settings = VideoSettings{mode, VideoExportQuality::NORMAL},
+                            .segment_mode = true}),
+              CutOutcome::COMPLETED);
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const fs::path file = segment_output_path(out.string(), i, ranges.size());
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_EQ(decode_errors(file), "");
+        EXPECT_EQ(audio_packet_overlaps(file), "");
+        std::vector<double> pictures;
+        for (const VideoPacket& p : video_packets(file)) pictures.push_back(p.time);
+        ASSERT_FALSE(pictures.empty());
+        std::sort(pictures.begin(), pictures.end());
+        const double video_end = pictures.back() + 1.0 / src.frame_rate;
+        const DecodedAudio sound = decoded_audio(file);
+        ASSERT_FALSE(sound.samples.empty());
+        const double audio_end = sound.audio_start + double(sound.samples.size()) / 48000;
+        EXPECT_NEAR(sound.audio_start, pictures.front(), 1e-3) << "where the sound starts";
+        EXPECT_NEAR(audio_end, video_end, 1e-3) << "where the sound ends";
+    }
+}
+
+std::vector<SampleExactSegmentCase> sample_exact_segment_cases() {
+    std::vector<SampleExactSegmentCase> out;
+    for (std::size_t s = 0; s < audio_sources().size(); ++s)
+        if (audio_sources()[s].exact_seams)
+            for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
+                out.emplace_back(s, mode);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SampleExactSegments, ::testing::ValuesIn(sample_exact_segment_cases()),
+                         [](const ::testing::TestParamInfo<SampleExactSegmentCase>& info) {
+                             return audio_sources()[std::get<0>(info.param)].name + "_" +
+                                    mode_name(std::get<1>(info.param));
+                         });
+
 // What a cut removes never comes back at a seam (a cut "um" as a blip): the source is silent in
 // the kept ranges and holds a loud tone in every part that is cut out; around each seam the
 // output stays as quiet as the source's own kept sound next to the tone (which its codec smears
@@ -1031,17 +1113,25 @@ class CutSound : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(CutSound, NeverComesBackAtASeam) {
     const AudioSource& src = audio_sources()[GetParam()];
-    // Nine ranges as seam_ranges(8) gives them, the tone in the eight gaps between.
-    const std::vector<TimeRange> ranges = seam_ranges(8);
+    // Nine ranges as seam_ranges(8) gives them (on the source's frame grid), the tone in the eight
+    // gaps between.
+    std::vector<TimeRange> ranges;
+    for (const auto& [from, to] : seam_ranges(8)) {
+        const auto on_grid = [&](const Fraction& t) {
+            return Fraction((t * Fraction(src.frame_rate)).round(), src.frame_rate);
+        };
+        ranges.emplace_back(on_grid(from), on_grid(to));
+    }
     std::string tone = "0";
     for (std::size_t k = 0; k + 1 < ranges.size(); ++k)
         tone += "+between(t\\," + std::to_string(ranges[k].second.to_double()) + "\\," +
                 std::to_string(ranges[k + 1].first.to_double()) + ")";
     const fs::path source = vlr::test::ffmpeg_fixture(
-        "cut_tone_" + src.file, join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=30:duration=27", "-f", "lavfi",
-                                       "-i", "aevalsrc=0.5*sin(2*PI*1000*t)*(" + tone + "):s=48000:d=27"},
-                                      x264(false, 30),
-                                      src.audio_args}));
+        "cut_tone_" + src.file,
+        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=" + std::to_string(src.frame_rate) + ":duration=27",
+               "-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*1000*t)*(" + tone + "):s=48000:d=27"},
+              x264(false, src.frame_rate),
+              src.audio_args}));
     ASSERT_FALSE(source.empty());
     MediaContainer mc(source.string());
     // The ranges in the file's own clock, which starts where its earliest stream does.
@@ -1105,7 +1195,7 @@ std::vector<std::size_t> cut_sound_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
         // (MP3 in Matroska plays its encoder's delay late against the pictures: the tone would
         // reach into the kept ranges in the source already.)
-        for (const char* name : {"aac_mp4", "aac_ts", "ac3_ts", "mp2_ts"})
+        for (const char* name : {"aac_mp4", "aac_ts", "ac3_ts", "ac3_ts_25fps", "mp2_ts"})
             if (audio_sources()[s].name == name) out.push_back(s);
     return out;
 }
@@ -1169,12 +1259,11 @@ std::vector<AudioStartCase> audio_start_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s) {
         const std::string& name = audio_sources()[s].name;
         const std::string ext = fs::path(audio_sources()[s].file).extension().string();
-        // (Opus in MP4 as a source: its first packet's pre-skip is read back differently by the
-        // decoded sound's measure here.)
-        if (name == "aac_mp4_60fps" || name == "mp2_ts" || name == "opus_mp4") continue;
+        if (name == "aac_mp4_60fps" || name == "mp2_ts" || audio_sources()[s].tone) continue;
         out.emplace_back(s, ext);
         // Opus and AAC into the other family of containers.
         if (name == "opus_mkv") out.emplace_back(s, ".mp4");
+        if (name == "opus_mp4") out.emplace_back(s, ".mkv");
         if (name == "aac_mp4") out.emplace_back(s, ".mkv");
     }
     return out;

@@ -90,9 +90,12 @@ TEST(PassthruAudioCutter, BoundariesRoundHalfToEven) {
 }
 
 // 25 s of 48 kHz AAC in 1024-sample packets on a 1024 grid.
+// A tone with a little noise, whose packets coded again never come out as the source's bytes (a
+// steady tone's may).
 fs::path audio_25s() {
-    return vlr::test::ffmpeg_fixture("cut_audio_25s.m4a",
-                                     {"-f", "lavfi", "-i", "sine=sample_rate=48000:duration=25", "-c:a", "aac"});
+    return vlr::test::ffmpeg_fixture(
+        "cut_audio_25s.m4a",
+        {"-f", "lavfi", "-i", "aevalsrc=0.12*sin(2*PI*440*t)+0.01*(random(0)-0.5):s=48000:d=25", "-c:a", "aac"});
 }
 
 // Whether a packet carries the payload of the source packet with presentation time `pts`.
