@@ -194,9 +194,10 @@ std::optional<std::string> audio_mismatch(ByteView data, const ScanResult& found
                 } catch (const std::exception&) {
                     continue;
                 }
-                return std::string(AUDIO_MISMATCH) + std::to_string(channels_of_configuration(channel_configuration)) +
-                       " channels in the damaged file, " +
-                       std::to_string(channels_of_configuration(config.channel_configuration)) + " in the reference";
+                const std::string channels = std::to_string(channels_of_configuration(channel_configuration));
+                return std::string(AUDIO_MISMATCH) + channels + " channels in the damaged file, " +
+                       std::to_string(channels_of_configuration(config.channel_configuration)) + " in the reference" +
+                       REMEDY_WITH + channels + " channels" + REMEDY_END;
             }
         }
         const std::vector<ByteView>* frames = found.frames_of(track.track_id);
@@ -221,7 +222,8 @@ std::optional<std::string> audio_mismatch(ByteView data, const ScanResult& found
         if (std::abs(rate / nearest - 1.0) <= RATE_TOLERANCE &&
             !(octave && is_usual_frame_rate(frame_rate * config.sampling_frequency / rate))) {
             return std::string(AUDIO_MISMATCH) + std::to_string(nearest) + " Hz in the damaged file, " +
-                   std::to_string(config.sampling_frequency) + " Hz in the reference";
+                   std::to_string(config.sampling_frequency) + " Hz in the reference" + REMEDY_AT +
+                   std::to_string(nearest) + " Hz" + REMEDY_END;
         }
         // Measured over the whole recording, the audio's partial first and last frames make the
         // rate a little off: a rate that near a whole number is given as that.
@@ -230,7 +232,8 @@ std::optional<std::string> audio_mismatch(ByteView data, const ScanResult& found
             recorded_fps = whole;
         }
         return std::string(FRAME_RATE_MISMATCH) + frame_rate_text(recorded_fps) +
-               " frames per second in the damaged file, " + frame_rate_text(reference_fps) + " in the reference";
+               " frames per second in the damaged file, " + frame_rate_text(reference_fps) + " in the reference" +
+               REMEDY_AT + frame_rate_text(recorded_fps) + " frames per second" + REMEDY_END;
     }
     return std::nullopt;
 }

@@ -51,10 +51,17 @@ inline constexpr const char* AUDIO_MISMATCH = "The audio does not match the refe
 // Followed by the frame rates, the damaged file's first ("25 frames per second in the damaged file,
 // 30 in the reference"): its audio runs at the reference's rate, but against fewer or more pictures.
 inline constexpr const char* FRAME_RATE_MISMATCH = "The frame rate does not match the reference: ";
+// After a mismatch of the sound or the frame rate, before the damaged file's value ("48000 Hz",
+// "2 channels", "30 frames per second") and REMEDY_END: the reference that would do.
+inline constexpr const char* REMEDY_AT = ": choose a reference recorded at ";
+inline constexpr const char* REMEDY_WITH = ": choose a reference recorded with ";
+inline constexpr const char* REMEDY_END = " by the same camera";
 // Around the reference's picture size and profile (the recording's own are not in its sample data,
 // which holds no parameter sets).
 inline constexpr const char* VIDEO_MISMATCH_PREFIX = "The video does not match the reference (";
-inline constexpr const char* VIDEO_MISMATCH_SUFFIX = "): the recording's pictures are not made with its settings";
+inline constexpr const char* VIDEO_MISMATCH_SUFFIX =
+    "): the recording's pictures are not made with its settings; choose a reference recorded by the same camera "
+    "with the same picture size and quality settings";
 inline constexpr const char* MUXING_FAILED = "Muxing failed: ";
 // Followed by why: checked before the reference and the damaged file are read.
 inline constexpr const char* OUTPUT_NOT_WRITABLE = "The repaired file cannot be written: ";
