@@ -402,6 +402,14 @@ RecoveryCase two_aac_tracks() {
     return c;
 }
 
+// Two Opus tracks, whose packets after the last picture take turns as between the pictures.
+RecoveryCase two_opus_tracks() {
+    RecoveryCase c{"h264_two_opus", "libx264", 2, "libopus"};
+    c.audio_tracks = 2;
+    c.seconds = 12;
+    return c;
+}
+
 // A phone's portrait clip: landscape pictures with a display matrix that turns them upright.
 RecoveryCase portrait_phone_clip() {
     RecoveryCase c{"mov_portrait_phone", "libx264", 0, "aac"};
@@ -454,7 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndToEndCase{in_band_parameter_sets("h264_in_band_sets_plain_reference"), MdatHeader::AS_WRITTEN,
                      "h264_in_band_sets_plain_reference", H264_AAC},
         EndToEndCase{in_band_parameter_sets("h264_in_band_sets")}, EndToEndCase{two_aac_tracks()},
-        EndToEndCase{camera_text_track()}, EndToEndCase{camera_data_track()}, EndToEndCase{portrait_phone_clip()}),
+        EndToEndCase{two_opus_tracks()}, EndToEndCase{camera_text_track()}, EndToEndCase{camera_data_track()},
+        EndToEndCase{portrait_phone_clip()}),
     [](const auto& info) { return info.param.name; });
 
 // A reference made with other settings than the recording: refused, naming what differs, and
