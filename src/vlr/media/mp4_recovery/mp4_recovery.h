@@ -83,6 +83,22 @@ inline constexpr const char* SKIPPED_DATA =
     "Part of the recording could not be read: %1 of its data (%2 of the recording, %3) is left out; the repaired "
     "file holds the %4 video frames and %5 audio frames found before and after it.";
 
+// Added to the warning of a repair that stopped at a picture larger than any of the reference's
+// (its size bounds learned from too few pictures): "%1" the reference's length ("1.5 s"), "%2" its
+// largest picture in bytes, "%3" the size of the recording's picture the repair stopped at, "%4"
+// the length a reference needs.
+inline constexpr const char* SHORT_REFERENCE =
+    "The reference is too short to show the sizes of the recording's pictures: its %1 of video hold pictures "
+    "of up to %2 bytes, and the recording goes on with one of %3 bytes. Repair again with a reference of at "
+    "least %4 from the same camera, filmed with as much light and motion as the recording.";
+// The same from a reference at least that long: "%2" and "%3" as above.
+inline constexpr const char* SMALL_REFERENCE_PICTURES =
+    "The reference's pictures are smaller than the recording's: its largest holds %2 bytes, and the recording "
+    "goes on with one of %3 bytes. Repair again with a reference from the same camera, filmed with as much light "
+    "and motion as the recording.";
+// The length of reference that SHORT_REFERENCE asks for, in seconds.
+inline constexpr int LONG_ENOUGH_REFERENCE_SECONDS = 10;
+
 // The warning of a fragmented recording whose last fragment was never finished: "%1" and "%2" the
 // video and audio frames written, "%3" the samples of the cut-off fragment beyond the end.
 inline constexpr const char* FRAGMENT_CUT_OFF =

@@ -553,6 +553,48 @@ TEST(RecoverMedia, AClipWithoutSoundIsRepairedAloneAndAReferenceWithoutVideoIsNa
     EXPECT_FALSE(fs::exists(dir / "refused.mp4"));
 }
 
+// A reference of 1.5 s of still, plain pictures beside a recording whose pictures grow busy after
+// 5 s (sizes the reference never shows): the repair stops there and says the reference is the
+// cause and how long one needs to be; a reference of 10 s says its pictures are the smaller.
+TEST(RecoverMedia, AReferenceTooShortForThePicturesIsNamedAsTheCause) {
+    const auto args = [](const std::string& video, const std::string& seconds) {
+        return std::vector<std::string>{
+            "-f",   "lavfi", "-i",   video,     "-f",       "lavfi",     "-i",   "sine=frequency=440:sample_rate=48000",
+            "-t",   seconds, "-c:v", "libx264", "-preset",  "ultrafast", "-g",   "15",
+            "-crf", "23",    "-bf",  "0",       "-pix_fmt", "yuv420p",   "-c:a", "aac",
+            "-b:a", "64k"};
+    };
+    const fs::path intact =
+        vlr::test::ffmpeg_fixture("recovery_busy_after_5s.mp4",
+                                  args("testsrc2=size=640x360:rate=30,noise=alls=60:allf=t:enable='gte(t,5)'", "20"));
+    const fs::path damaged = vlr::test::cut_before_moov(intact);
+    const fs::path dir = vlr::test::scratch_dir("recovery_short_reference");
+    const struct {
+        const char* seconds;
+        const char* opening;
+    } cases[] = {{"1.5",
+                  "The reference is too short to show the sizes of the recording's pictures: its 1.5 s of "
+                  "video hold pictures of up to "},
+                 {"10", "The reference's pictures are smaller than the recording's: its largest holds "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const fs::path reference = vlr::test::ffmpeg_fixture(std::string("recovery_plain_ref_") + c.seconds + "s.mp4",
+                                                             args("testsrc2=size=640x360:rate=30", c.seconds));
+        const RecoveryResult r = recover_media(damaged, reference, dir / "out.mp4");
+        ASSERT_TRUE(r.success) << r.error.value_or("");
+        const std::string warning = r.warning.value_or("");
+        EXPECT_NE(warning.find("the rest could not be read."), std::string::npos) << warning;
+        EXPECT_NE(warning.find(c.opening), std::string::npos) << warning;
+        if (std::string(c.seconds) == "1.5")
+            EXPECT_NE(warning.find("Repair again with a reference of at least 10 s from the same camera"),
+                      std::string::npos)
+                << warning;
+        // What was written is the recording's first pictures as they are.
+        EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
+        EXPECT_GT(r.video_frames, 0);
+    }
+}
+
 // A reference whose sample tables were damaged (its first picture's size one byte off, the next
 // one's the other way) is refused naming its index, and nothing is written.
 TEST(RecoverMedia, AReferenceWithDamagedTablesIsRefusedNamingItsIndex) {
