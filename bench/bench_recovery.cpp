@@ -1,11 +1,14 @@
 // Repair of a 10-minute 1080p H.264 + AAC recording and of a 5-minute 1080p H.264 + Opus recording,
 // each cut off before its index: the throughput in MB/s of damaged file and the peak memory of the
-// repair. Memory is sampled from /proc while the repair
+// repair, beside two floors measured on the same files: reading the damaged file once, and the
+// ffmpeg tool copying the intact recording's streams into a new MP4 (what a repair writes). Every
+// figure is the best of three runs with the files in the page cache. Memory is sampled from /proc while the repair
 // runs: the process's own (anonymous) memory, which is what the repair needs, and its whole resident
 // size, which also counts the pages of the mapped damaged file (page cache the kernel can drop).
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench_support.h"
 #include "vlr/media/mp4_recovery/mapped_file.h"
@@ -76,6 +80,39 @@ struct Figures {
     double megabytes_per_second = 0;
 };
 
+constexpr int RUNS = 3;
+
+// MB/s of reading `file` once from start to end, best of RUNS.
+double read_once_rate(const fs::path& file) {
+    std::vector<char> buffer(8 << 20);
+    double best = 1e300;
+    for (int run = 0; run < RUNS; ++run) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            std::fprintf(stderr, "cannot open %s\n", file.c_str());
+            std::exit(1);
+        }
+        long long sum = 0;
+        best = std::min(best, bench::seconds([&] {
+                            for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;)
+                                sum += buffer[got - 1];
+                        }));
+        ::close(fd);
+        if (sum == 42) std::fprintf(stderr, " ");  // keeps the reads
+    }
+    return static_cast<double>(fs::file_size(file)) / 1e6 / best;
+}
+
+// MB/s of damaged file for the ffmpeg tool copying the intact recording's streams into an MP4.
+double ffmpeg_copy_rate(const fs::path& intact, const fs::path& damaged) {
+    const fs::path output = bench::cache_dir() / "repair-ffmpeg-copy.mp4";
+    const double secs = bench::best_run_seconds(
+        {"ffmpeg", "-y", "-v", "error", "-nostdin", "-i", intact.string(), "-map", "0", "-c", "copy", output.string()},
+        RUNS);
+    fs::remove(output);
+    return static_cast<double>(fs::file_size(damaged)) / 1e6 / secs;
+}
+
 // Repairs `damaged` with `reference` and prints what it took; absent when the repair fails.
 std::optional<Figures> measure(const char* label, const fs::path& damaged, const fs::path& reference) {
     const fs::path output = bench::cache_dir() / "repair-out.mp4";
@@ -93,7 +130,9 @@ std::optional<Figures> measure(const char* label, const fs::path& damaged, const
         }
     });
     media::RecoveryResult result;
-    const double secs = bench::seconds([&] { result = media::recover_media(damaged, reference, output); });
+    double secs = 1e300;
+    for (int run = 0; run < RUNS; ++run)
+        secs = std::min(secs, bench::seconds([&] { result = media::recover_media(damaged, reference, output); }));
     running = false;
     sampler.join();
     fs::remove(output);
@@ -118,10 +157,21 @@ int main() {
     const fs::path aac_intact = bench::cached_media("repair-rec-1080p-10min.mp4", recording_args(600));
     const fs::path opus_reference = bench::cached_media("repair-ref-1080p-opus.mp4", recording_args(10, "libopus"));
     const fs::path opus_intact = bench::cached_media("repair-rec-1080p-5min-opus.mp4", recording_args(300, "libopus"));
-    const auto aac = measure("AAC", damaged_copy(aac_intact), aac_reference);
-    const auto opus = measure("Opus", damaged_copy(opus_intact), opus_reference);
+    const fs::path aac_damaged = damaged_copy(aac_intact);
+    const fs::path opus_damaged = damaged_copy(opus_intact);
+    const auto aac = measure("AAC", aac_damaged, aac_reference);
+    const auto opus = measure("Opus", opus_damaged, opus_reference);
     if (!aac || !opus) return 1;
+    const double aac_read = read_once_rate(aac_damaged);
+    const double opus_read = read_once_rate(opus_damaged);
+    const double aac_copy = ffmpeg_copy_rate(aac_intact, aac_damaged);
+    const double opus_copy = ffmpeg_copy_rate(opus_intact, opus_damaged);
+    std::printf(
+        "AAC: read once %.1f MB/s, ffmpeg -c copy %.1f MB/s; Opus: read once %.1f MB/s, ffmpeg -c copy %.1f MB/s\n",
+        aac_read, aac_copy, opus_read, opus_copy);
     std::printf("repair: %.1f MB/s (H.264 + AAC), %.1f MB/s (H.264 + Opus)\n", aac->megabytes_per_second,
                 opus->megabytes_per_second);
+    std::printf("recovery: %.1f MB/s (AAC) vs ffmpeg -c copy: %.1f MB/s = ratio %.3f\n", aac->megabytes_per_second,
+                aac_copy, aac->megabytes_per_second / aac_copy);
     return 0;
 }

@@ -793,8 +793,8 @@
         <translation>Soubor nemá zvuk.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Přidat také mix vybraných stop</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Přidat také mix všech stop s jejich úrovněmi na časové ose</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

@@ -793,8 +793,8 @@
         <translation>Filen har ingen lyd.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Tilføj også et mix af de valgte spor</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Tilføj også et mix af alle spor med deres niveauer på tidslinjen</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

@@ -793,8 +793,8 @@
         <translation>Die Datei hat keinen Ton.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Zusätzlich eine Mischung der gewählten Spuren hinzufügen</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Zusätzlich eine Mischung aller Spuren mit ihren Pegeln in der Zeitleiste hinzufügen</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

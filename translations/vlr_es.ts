@@ -793,8 +793,8 @@
         <translation>El archivo no tiene audio.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Añadir también una mezcla de las pistas elegidas</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Añadir también una mezcla de todas las pistas con sus niveles de la línea de tiempo</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

@@ -793,8 +793,8 @@
         <translation>Tiedostossa ei ole ääntä.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Lisää myös valittujen raitojen miksaus</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Lisää myös kaikkien raitojen miksaus niiden aikajanan tasoilla</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

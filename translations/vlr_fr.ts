@@ -793,8 +793,8 @@
         <translation>Le fichier n’a pas de son.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Ajouter aussi un mixage des pistes choisies</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Ajouter aussi un mixage de toutes les pistes à leurs niveaux dans la timeline</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

@@ -793,8 +793,8 @@
         <translation>इस फ़ाइल में ऑडियो नहीं है।</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>चुने गए ट्रैक का एक मिक्स भी जोड़ें</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>सभी ट्रैक का उनके टाइमलाइन स्तरों पर एक मिक्स भी जोड़ें</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

@@ -793,8 +793,8 @@
         <translation>Datoteka nema zvuka.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Dodaj i miks odabranih zapisa</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Dodaj i miks svih zapisa s njihovim razinama na vremenskoj crti</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

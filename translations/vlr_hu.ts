@@ -793,8 +793,8 @@
         <translation>A fájlban nincs hang.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>A kiválasztott sávok keverékének hozzáadása is</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Az összes sáv keverékének hozzáadása is, az idővonalon beállított szintjeikkel</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

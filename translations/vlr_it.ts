@@ -793,8 +793,8 @@
         <translation>Il file non ha audio.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Aggiungi anche un mix delle tracce scelte</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Aggiungi anche un mix di tutte le tracce ai loro livelli nella timeline</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

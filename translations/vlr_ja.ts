@@ -793,8 +793,8 @@
         <translation>このファイルにはオーディオがありません。</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>選択したトラックのミックスも追加</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>すべてのトラックをタイムラインの音量でミックスしたものも追加</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

@@ -793,8 +793,8 @@
         <translation>이 파일에는 오디오가 없습니다.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>선택한 트랙의 믹스도 추가</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>모든 트랙을 타임라인 레벨로 믹스한 트랙도 추가</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

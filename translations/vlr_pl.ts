@@ -793,8 +793,8 @@
         <translation>Plik nie ma dźwięku.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Dodaj też miks wybranych ścieżek</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Dodaj też miks wszystkich ścieżek z ich poziomami na osi czasu</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

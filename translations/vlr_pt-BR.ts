@@ -793,8 +793,8 @@
         <translation>O arquivo não tem áudio.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Adicionar também uma mixagem das faixas escolhidas</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Adicionar também uma mixagem de todas as faixas com seus níveis na linha do tempo</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

@@ -793,8 +793,8 @@
         <translation>В файле нет звука.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Добавить также микс выбранных дорожек</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Добавить также микс всех дорожек с их уровнями на шкале времени</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

@@ -793,8 +793,8 @@
         <translation>Filen har inget ljud.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Lägg även till en mix av de valda spåren</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Lägg även till en mix av alla spår med deras nivåer på tidslinjen</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

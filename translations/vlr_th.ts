@@ -793,8 +793,8 @@
         <translation>ไฟล์นี้ไม่มีเสียง</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>เพิ่มเสียงผสมของแทร็กที่เลือกด้วย</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>เพิ่มเสียงผสมของทุกแทร็กตามระดับบนไทม์ไลน์ด้วย</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

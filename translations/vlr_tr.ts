@@ -793,8 +793,8 @@
         <translation>Dosyada ses yok.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Seçilen parçaların bir karışımını da ekle</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Tüm parçaların zaman çizelgesindeki seviyeleriyle bir karışımını da ekle</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

@@ -793,8 +793,8 @@
         <translation>У файлі немає звуку.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Додати також мікс вибраних доріжок</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Додати також мікс усіх доріжок з їхніми рівнями на шкалі часу</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

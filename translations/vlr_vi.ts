@@ -793,8 +793,8 @@
         <translation>Tệp không có âm thanh.</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>Thêm cả bản trộn của các bản âm thanh đã chọn</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>Thêm cả bản trộn của mọi bản âm thanh theo mức của chúng trên dòng thời gian</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

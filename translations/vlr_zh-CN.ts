@@ -793,8 +793,8 @@
         <translation>该文件没有音频。</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>同时添加所选轨道的混音</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>同时添加按时间线音量混合所有轨道的混音</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

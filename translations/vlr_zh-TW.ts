@@ -793,8 +793,8 @@
         <translation>此檔案沒有音訊。</translation>
     </message>
     <message>
-        <source>Also add a mix of the chosen tracks</source>
-        <translation>同時加入所選軌道的混音</translation>
+        <source>Also add a mix of all tracks at their timeline levels</source>
+        <translation>同時加入依時間軸音量混合所有軌道的混音</translation>
     </message>
     <message>
         <source>Subtitles from the transcript</source>

@@ -495,7 +495,7 @@ PanelDialog {
                                 // Also with one track while it is on (a stored preference), so that it can be switched off.
                                 visible: dialog.form ? dialog.form.track_labels.length > 1 || dialog.form.mix_enabled : false
                                 enabled: !dialog.isJoin
-                                text: qsTr("Also add a mix of the chosen tracks")
+                                text: qsTr("Also add a mix of all tracks at their timeline levels")
                                 checked: dialog.form ? dialog.form.mix_enabled : false
                                 onToggled: dialog.form.set_mix_enabled(checked)
                             }

@@ -1,6 +1,7 @@
 #include "splicora/stream_generator.h"
 
 #include "splicora/cut_ffmpeg.h"
+#include "splicora/mp4_track_flags.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,6 +16,15 @@ namespace {
 std::string lower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// The muxers that write an MP4/MOV movie header with per-track header flags.
+bool writes_track_headers(const AVOutputFormat* fmt) {
+    if (!fmt || !fmt->name || (fmt->flags & AVFMT_NOFILE)) return false;
+    const std::string name = lower(fmt->name);
+    for (const char* family : {"mp4", "mov", "ipod", "3gp", "3g2", "psp", "ismv", "f4v"})
+        if (name == family) return true;
+    return false;
 }
 }  // namespace
 
@@ -152,10 +162,28 @@ void OutputContainer::close() {
     if (closed_) return;
     closed_ = true;
     int r = 0;
+    // The subtitle tracks that are not the default one, which the MP4 muxer would turn on anyway.
+    std::vector<bool> hidden_subtitles;
+    bool any_hidden = false;
+    if (header_written_ && writes_track_headers(ctx_->oformat)) {
+        for (unsigned i = 0; i < ctx_->nb_streams; ++i) {
+            const AVStream* st = ctx_->streams[i];
+            const bool hidden =
+                st->codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE && !(st->disposition & AV_DISPOSITION_DEFAULT);
+            hidden_subtitles.push_back(hidden);
+            any_hidden = any_hidden || hidden;
+        }
+    }
     if (header_written_) r = av_write_trailer(ctx_.get());
     encoders_.clear();
     ctx_.reset();
     cut::check_av(r, "Cannot finish '" + display_name_ + "'");
+    if (!any_hidden) return;
+    try {
+        clear_subtitle_track_enabled(path_, hidden_subtitles);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("Cannot finish '" + display_name_ + "': " + e.what());
+    }
 }
 
 }  // namespace splicora

@@ -467,6 +467,10 @@ TEST_P(JoinedExport, ThreeFilesBecomeOneContinuousFile) {
     // The mixed track goes on across the files and ends with the video.
     EXPECT_NEAR(stream_duration(out, "a:1"), stream_duration(out, "v:0"), 1024.0 / 48000.0);
     EXPECT_EQ(stream_summary(out, "s").substr(0, 8), "mov_text");
+    // The transcript is there to be turned on, not shown by default.
+    EXPECT_EQ(run({"ffprobe", "-v", "error", "-select_streams", "s", "-show_entries", "stream_disposition=default",
+                   "-of", "csv=p=0", out.string()}),
+              "0\n");
     EXPECT_EQ(subtitle_cues(out), 3);
     // The side-car of the joined timeline carries the same cues.
     const auto entries =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -194,9 +195,10 @@ std::optional<std::string> audio_mismatch(ByteView data, const ScanResult& found
                 } catch (const std::exception&) {
                     continue;
                 }
-                return std::string(AUDIO_MISMATCH) + std::to_string(channels_of_configuration(channel_configuration)) +
-                       " channels in the damaged file, " +
-                       std::to_string(channels_of_configuration(config.channel_configuration)) + " in the reference";
+                const std::string channels = std::to_string(channels_of_configuration(channel_configuration));
+                return std::string(AUDIO_MISMATCH) + channels + " channels in the damaged file, " +
+                       std::to_string(channels_of_configuration(config.channel_configuration)) + " in the reference" +
+                       REMEDY_WITH + channels + " channels" + REMEDY_END;
             }
         }
         const std::vector<ByteView>* frames = found.frames_of(track.track_id);
@@ -221,7 +223,8 @@ std::optional<std::string> audio_mismatch(ByteView data, const ScanResult& found
         if (std::abs(rate / nearest - 1.0) <= RATE_TOLERANCE &&
             !(octave && is_usual_frame_rate(frame_rate * config.sampling_frequency / rate))) {
             return std::string(AUDIO_MISMATCH) + std::to_string(nearest) + " Hz in the damaged file, " +
-                   std::to_string(config.sampling_frequency) + " Hz in the reference";
+                   std::to_string(config.sampling_frequency) + " Hz in the reference" + REMEDY_AT +
+                   std::to_string(nearest) + " Hz" + REMEDY_END;
         }
         // Measured over the whole recording, the audio's partial first and last frames make the
         // rate a little off: a rate that near a whole number is given as that.
@@ -230,7 +233,8 @@ std::optional<std::string> audio_mismatch(ByteView data, const ScanResult& found
             recorded_fps = whole;
         }
         return std::string(FRAME_RATE_MISMATCH) + frame_rate_text(recorded_fps) +
-               " frames per second in the damaged file, " + frame_rate_text(reference_fps) + " in the reference";
+               " frames per second in the damaged file, " + frame_rate_text(reference_fps) + " in the reference" +
+               REMEDY_AT + frame_rate_text(recorded_fps) + " frames per second" + REMEDY_END;
     }
     return std::nullopt;
 }
@@ -369,6 +373,32 @@ std::int64_t percent_of(std::int64_t part, std::int64_t whole) {
 
 // The warning of the data skipped between readable data; absent when none was. How long it played
 // is judged by the data rate of what was read, at `fps` frames per second.
+// SHORT_REFERENCE when the scan stopped where a picture larger than the reference's largest one
+// starts; absent otherwise.
+std::optional<std::string> short_reference_warning(ByteView data, const ScanResult& found,
+                                                   const ReferenceInfo& reference) {
+    if (!found.stopped_at || reference.video_sample_sizes.empty()) return std::nullopt;
+    const std::int64_t at = *found.stopped_at;
+    const int length_size = reference.nal_length_size;
+    if (!looks_like_video_unit(data, at, length_size)) return std::nullopt;
+    std::uint64_t length = 0;
+    for (int i = 0; i < length_size; ++i) length = (length << 8) | data[static_cast<std::uint64_t>(at + i)];
+    std::uint32_t largest = 0;
+    for (const std::uint32_t size : reference.video_sample_sizes) largest = std::max(largest, size);
+    if (length + static_cast<std::uint64_t>(length_size) <= largest) return std::nullopt;
+    const double seconds = reference.frame_rate > 0
+                               ? static_cast<double>(reference.video_sample_sizes.size()) / reference.frame_rate
+                               : 0.0;
+    char length_text[32];
+    std::snprintf(length_text, sizeof(length_text), "%.1f s", seconds);
+    std::string text = seconds < LONG_ENOUGH_REFERENCE_SECONDS ? SHORT_REFERENCE : SMALL_REFERENCE_PICTURES;
+    fill_placeholder(text, "%1", length_text);
+    fill_placeholder(text, "%2", std::to_string(largest));
+    fill_placeholder(text, "%3", std::to_string(length + static_cast<std::uint64_t>(length_size)));
+    fill_placeholder(text, "%4", std::to_string(LONG_ENOUGH_REFERENCE_SECONDS) + " s");
+    return text;
+}
+
 std::optional<std::string> skipped_data_warning(const ScanResult& found, const MuxCounts& counts, double fps) {
     if (found.skipped.empty()) return std::nullopt;
     std::int64_t lost = 0;
@@ -644,6 +674,9 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         r.video_codec = codec;
         r.audio_recovered = counts.audio_frames > 0;
         if (found.stopped_at) r.warning = partial_recovery_warning(counts, *found.stopped_at, found.data_size);
+        if (auto short_reference = short_reference_warning(mdat_data, found, *reference)) {
+            r.warning = r.warning ? *r.warning + " " + *short_reference : std::move(*short_reference);
+        }
         if (auto skipped = skipped_data_warning(found, counts, video_frame_rate(*reference, options.fps))) {
             r.warning = r.warning ? *r.warning + " " + *skipped : std::move(*skipped);
         }

@@ -51,10 +51,17 @@ inline constexpr const char* AUDIO_MISMATCH = "The audio does not match the refe
 // Followed by the frame rates, the damaged file's first ("25 frames per second in the damaged file,
 // 30 in the reference"): its audio runs at the reference's rate, but against fewer or more pictures.
 inline constexpr const char* FRAME_RATE_MISMATCH = "The frame rate does not match the reference: ";
+// After a mismatch of the sound or the frame rate, before the damaged file's value ("48000 Hz",
+// "2 channels", "30 frames per second") and REMEDY_END: the reference that would do.
+inline constexpr const char* REMEDY_AT = ": choose a reference recorded at ";
+inline constexpr const char* REMEDY_WITH = ": choose a reference recorded with ";
+inline constexpr const char* REMEDY_END = " by the same camera";
 // Around the reference's picture size and profile (the recording's own are not in its sample data,
 // which holds no parameter sets).
 inline constexpr const char* VIDEO_MISMATCH_PREFIX = "The video does not match the reference (";
-inline constexpr const char* VIDEO_MISMATCH_SUFFIX = "): the recording's pictures are not made with its settings";
+inline constexpr const char* VIDEO_MISMATCH_SUFFIX =
+    "): the recording's pictures are not made with its settings; choose a reference recorded by the same camera "
+    "with the same picture size and quality settings";
 inline constexpr const char* MUXING_FAILED = "Muxing failed: ";
 // Followed by why: checked before the reference and the damaged file are read.
 inline constexpr const char* OUTPUT_NOT_WRITABLE = "The repaired file cannot be written: ";
@@ -75,6 +82,22 @@ inline constexpr const char* PARTIAL_RECOVERY =
 inline constexpr const char* SKIPPED_DATA =
     "Part of the recording could not be read: %1 of its data (%2 of the recording, %3) is left out; the repaired "
     "file holds the %4 video frames and %5 audio frames found before and after it.";
+
+// Added to the warning of a repair that stopped at a picture larger than any of the reference's
+// (its size bounds learned from too few pictures): "%1" the reference's length ("1.5 s"), "%2" its
+// largest picture in bytes, "%3" the size of the recording's picture the repair stopped at, "%4"
+// the length a reference needs.
+inline constexpr const char* SHORT_REFERENCE =
+    "The reference is too short to show the sizes of the recording's pictures: its %1 of video hold pictures "
+    "of up to %2 bytes, and the recording goes on with one of %3 bytes. Repair again with a reference of at "
+    "least %4 from the same camera, filmed with as much light and motion as the recording.";
+// The same from a reference at least that long: "%2" and "%3" as above.
+inline constexpr const char* SMALL_REFERENCE_PICTURES =
+    "The reference's pictures are smaller than the recording's: its largest holds %2 bytes, and the recording "
+    "goes on with one of %3 bytes. Repair again with a reference from the same camera, filmed with as much light "
+    "and motion as the recording.";
+// The length of reference that SHORT_REFERENCE asks for, in seconds.
+inline constexpr int LONG_ENOUGH_REFERENCE_SECONDS = 10;
 
 // The warning of a fragmented recording whose last fragment was never finished: "%1" and "%2" the
 // video and audio frames written, "%3" the samples of the cut-off fragment beyond the end.

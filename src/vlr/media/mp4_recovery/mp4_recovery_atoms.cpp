@@ -300,18 +300,21 @@ StsdAudio parse_stsd_audio(ByteView stsd_data) {
 
 namespace {
 
-std::optional<TrackInfo> parse_any_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size, bool text);
+// Which tracks a parse takes: video and audio, text, or timed data.
+enum class TrackKind { MEDIA, TEXT, DATA };
 
-// The tracks of the first top-level "moov": its video and audio tracks, or with `text` its text
-// tracks alone.
-std::vector<TrackInfo> parse_moov_tracks(ByteView data, bool text) {
+std::optional<TrackInfo> parse_any_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size,
+                                         TrackKind kind);
+
+// The tracks of the first top-level "moov" of the given kind.
+std::vector<TrackInfo> parse_moov_tracks(ByteView data, TrackKind kind) {
     std::vector<TrackInfo> tracks;
     const auto moov = find_atom(data, "moov");
     if (!moov) return tracks;
     const ByteView movie = payload(data, *moov);
     for (const AtomEntry& entry : iter_atoms(movie)) {
         if (entry.type != "trak") continue;
-        auto track = parse_any_track(movie, entry.offset + entry.header_size, entry.data_size, text);
+        auto track = parse_any_track(movie, entry.offset + entry.header_size, entry.data_size, kind);
         if (!track) continue;
         // The samples of a file lie in it: a table of one size claims no more of them than the file
         // holds bytes for (a hostile or broken one would have millions expanded).
@@ -330,15 +333,19 @@ std::vector<TrackInfo> parse_moov_tracks(ByteView data, bool text) {
 }  // namespace
 
 std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size) {
-    return parse_any_track(data, trak_offset, trak_size, false);
+    return parse_any_track(data, trak_offset, trak_size, TrackKind::MEDIA);
 }
 
-std::vector<TrackInfo> parse_moov_text_tracks(ByteView data) { return parse_moov_tracks(data, true); }
+std::vector<TrackInfo> parse_moov_text_tracks(ByteView data) { return parse_moov_tracks(data, TrackKind::TEXT); }
+
+std::vector<TrackInfo> parse_moov_data_tracks(ByteView data) { return parse_moov_tracks(data, TrackKind::DATA); }
 
 namespace {
 
-// A video or audio track, or with `text` a text track alone.
-std::optional<TrackInfo> parse_any_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size, bool text) {
+// A video or audio track, a text track or a timed-data track, as `kind` asks.
+std::optional<TrackInfo> parse_any_track(ByteView data, std::uint64_t trak_offset, std::uint64_t trak_size,
+                                         TrackKind kind) {
+    const bool text = kind != TrackKind::MEDIA;
     const ByteView track = clip(data, trak_offset, trak_size);
 
     const auto tkhd = find_atom(track, "tkhd");
@@ -361,9 +368,12 @@ std::optional<TrackInfo> parse_any_track(ByteView data, std::uint64_t trak_offse
     if (remaining_bytes(media, handler_at) < 4) return std::nullopt;
     const std::string_view handler(reinterpret_cast<const char*>(media.data() + handler_at), 4);
     std::string track_type;
-    if (text) {
+    if (kind == TrackKind::TEXT) {
         if (handler != "text" && handler != "sbtl" && handler != "subt") return std::nullopt;
         track_type = TRACK_TYPE_TEXT;
+    } else if (kind == TrackKind::DATA) {
+        if (handler != "meta" && handler != "data") return std::nullopt;
+        track_type = TRACK_TYPE_DATA;
     } else if (handler == "vide") {
         track_type = TRACK_TYPE_VIDEO;
     } else if (handler == "soun") {
@@ -414,7 +424,7 @@ std::optional<TrackInfo> parse_any_track(ByteView data, std::uint64_t trak_offse
 
 }  // namespace
 
-std::vector<TrackInfo> parse_moov(ByteView data) { return parse_moov_tracks(data, false); }
+std::vector<TrackInfo> parse_moov(ByteView data) { return parse_moov_tracks(data, TrackKind::MEDIA); }
 
 // ---- Chunk expansion -----------------------------------------------------------------------------
 

@@ -156,6 +156,7 @@ std::optional<MediaHeader> parse_mdhd(ByteView data, std::uint64_t offset = 0);
 inline constexpr const char* TRACK_TYPE_VIDEO = "video";
 inline constexpr const char* TRACK_TYPE_AUDIO = "audio";
 inline constexpr const char* TRACK_TYPE_TEXT = "text";  // handler "text", "sbtl" or "subt"
+inline constexpr const char* TRACK_TYPE_DATA = "data";  // handler "meta" or "data": a camera's sensor records
 inline constexpr const char* UNKNOWN_CODEC_ID = "unknown";
 
 // Information about a single track from moov.
@@ -195,6 +196,8 @@ std::optional<TrackInfo> parse_track(ByteView data, std::uint64_t trak_offset, s
 // top-level "moov" of a whole file image, in trak order, read as parse_moov reads the others: their
 // sample tables, with the codec id of their first sample entry and no configuration.
 std::vector<TrackInfo> parse_moov_text_tracks(ByteView data);
+// The timed-data tracks (an action camera's sensor records, handler "meta" or "data") read the same way.
+std::vector<TrackInfo> parse_moov_data_tracks(ByteView data);
 
 // The first sample entry of an "stsd" payload: its format code and configuration records.
 struct StsdVideo {

@@ -36,6 +36,9 @@ TrackId OpusGap::slot_track(std::size_t slot) const {
         if (t == END_OF_GAP) continue;
         if (seen++ == slot) return t;
     }
+    // The audio after the last video frame goes on in the tracks' order of a gap (each track's
+    // packet in turn) for as many packets as it holds.
+    if (open_count && seen > 0) return slot_track(slot % seen);
     return track_id;
 }
 
@@ -351,11 +354,7 @@ namespace {
 std::vector<TrackId> slot_tracks(const OpusGap& gap, std::size_t count) {
     std::vector<TrackId> tracks;
     tracks.reserve(count);
-    for (TrackId t : gap.pattern) {
-        if (tracks.size() == count) break;
-        if (t != END_OF_GAP) tracks.push_back(t);
-    }
-    tracks.resize(count, gap.track_id);
+    for (std::size_t i = 0; i < count; ++i) tracks.push_back(gap.slot_track(i));
     return tracks;
 }
 
@@ -439,7 +438,32 @@ std::optional<OpusPartition> close_open_gap(OpusGap& gap, const std::vector<std:
     for (auto& [value, packets] : partitions) {
         const std::int64_t reach = packets.empty() ? gap.start_pos : packets.back()->end_pos;
         if (gap.cut_off || reach == gap.end_pos || packets.size() >= gap.candidates.size()) continue;
-        const auto& list = gap.candidates[packets.size()];
+        const std::size_t slot = packets.size();
+        const auto& list = gap.candidates[slot];
+        // With several tracks taking turns, the rest holds the last packet of each track still to
+        // come: two packets that each decode, for two slots of different tracks, split where their
+        // scores and their tracks' sizes agree best.
+        if (slot + 1 < gap.candidates.size() && gap.slot_track(slot) != gap.slot_track(slot + 1)) {
+            const auto& next = gap.candidates[slot + 1];
+            const std::vector<TrackId> split_tracks = slot_tracks(gap, slot + 2);
+            std::optional<std::pair<double, OpusPartition>> best_split;
+            for (const OpusCandidate& a : list) {
+                if (a.start_pos != reach || a.end_pos >= gap.end_pos || a.decode_failed) continue;
+                for (const OpusCandidate& b : next) {
+                    if (b.start_pos != a.end_pos || b.end_pos != gap.end_pos || b.decode_failed) continue;
+                    OpusPartition split = packets;
+                    split.push_back(&a);
+                    split.push_back(&b);
+                    const double split_value = a.score + b.score - size_consistency_penalty(split_tracks, split);
+                    if (!best_split || split_value > best_split->first)
+                        best_split.emplace(split_value, std::move(split));
+                }
+            }
+            if (best_split) {
+                packets = std::move(best_split->second);
+                continue;
+            }
+        }
         const auto rest = std::find_if(list.begin(), list.end(), [&](const OpusCandidate& c) {
             return c.start_pos == reach && c.end_pos == gap.end_pos;
         });

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <set>
 
 #include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/mapped_file.h"
@@ -197,6 +198,20 @@ std::optional<ReferenceInfo> analyze_reference_file(const std::filesystem::path&
         }
         for (const std::uint32_t size : sizes) ref.text_sample_max = std::max<std::int64_t>(ref.text_sample_max, size);
     }
+    // A few distinct sizes at most: a data track of sizes all different tells nothing to look for.
+    constexpr std::size_t MAX_DATA_SAMPLE_SIZES = 64;
+    std::set<std::int64_t> data_sizes;
+    for (const TrackInfo& data : parse_moov_data_tracks(bytes)) {
+        if (const auto constant = data.sample_sizes.constant_size()) {
+            if (!data.sample_sizes.empty() && *constant > 0) data_sizes.insert(*constant);
+            continue;
+        }
+        for (const std::uint32_t size : data.sample_sizes) {
+            if (size > 0) data_sizes.insert(size);
+            if (data_sizes.size() > MAX_DATA_SAMPLE_SIZES) break;
+        }
+    }
+    if (data_sizes.size() <= MAX_DATA_SAMPLE_SIZES) ref.data_sample_sizes.assign(data_sizes.begin(), data_sizes.end());
     std::optional<std::uint64_t> first_sample;
     for (const auto& t : tracks) {
         for (const std::uint64_t offset : t.chunk_offsets) {

@@ -49,6 +49,9 @@ struct ReferenceInfo {
     // The largest sample of its text tracks (subtitles, a camera's GPS text), which the device
     // interleaves with the video and audio; 0 when it has none.
     std::int64_t text_sample_max = 0;
+    // The sizes the samples of its timed-data tracks take (a camera's sensor records), ascending and
+    // each once; empty when it has none.
+    std::vector<std::int64_t> data_sample_sizes;
 
     // The configuration of the first audio track that has one; null when none has.
     const AACConfig* aac_config() const;

@@ -1130,6 +1130,21 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     const auto text_sample_size = [&](std::int64_t at) -> std::int64_t {
         return reference.text_sample_max > 0 ? text_sample_at(at, 2) : 0;
     };
+    // A sample of the reference's timed-data tracks at `pos` (a camera's sensor records, left out
+    // as text is): of a size the reference's samples take, and followed by a video unit, an audio
+    // frame, a text sample or the end of the data. Its size, or 0.
+    std::int64_t data_samples = 0;
+    const auto data_sample_size = [&](std::int64_t at) -> std::int64_t {
+        for (const std::int64_t size : reference.data_sample_sizes) {
+            const std::int64_t end = at + size;
+            if (end > scan_len) break;
+            if (scan_len - end < QUIET_END_BYTES || nal_pos_to_len.contains(end) || audio.may_start_at(end) ||
+                text_sample_size(end) > 0) {
+                return size;
+            }
+        }
+        return 0;
+    };
     // An Opus gap that its packets cannot fill swallowed video when the picture after it does not
     // follow the one before it (its frame_num is not the next), or when what its packets cannot
     // hold is larger than the reference's largest picture: the data there is damage, and the scan
@@ -1213,6 +1228,11 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
                 pos += text;
                 continue;
             }
+            if (const std::int64_t data = data_sample_size(pos)) {
+                ++data_samples;
+                pos += data;
+                continue;
+            }
         }
 
         // A recording without the reference's timecode track opens with its first sample.
@@ -1269,6 +1289,10 @@ ScanResult scan_interleaved(ByteView mdat_data, const ReferenceInfo& reference,
     if (text_samples > 0) {
         splicora::logging::print_diagnostic("[scan] Left out " + std::to_string(text_samples) +
                                             " samples of the text tracks");
+    }
+    if (data_samples > 0) {
+        splicora::logging::print_diagnostic("[scan] Left out " + std::to_string(data_samples) +
+                                            " samples of the data tracks");
     }
     if (options.progress_callback) options.progress_callback({PHASE_SCAN_COMPLETE, SCAN_COMPLETE_PERCENT});
     throw_if_cancelled(options.is_cancelled);

@@ -263,7 +263,10 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
             readers->push_back(std::make_unique<media::AudioReader>(media_container->audio_tracks[track_idx]));
             sources.emplace_back(readers->back().get(), levels[track_idx]);
         }
-        if (!sources.empty()) {
+        // A mix of nothing would be a silent track, or no track at all in a sound-only file.
+        if (sources.empty())
+            throw std::invalid_argument(std::string(media::NO_TRACKS_TO_MIX_MESSAGE) + MIX_OF_MUTED_TRACKS);
+        {
             const splicora::AudioExportSettings settings = *config->mix_export_settings;
             const std::string language = common_language(sources);
             mix_written = true;

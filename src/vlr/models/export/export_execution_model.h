@@ -46,6 +46,9 @@ class SettingsModel;
 inline constexpr char EXPORT_COMPLETE[] = "Export complete";
 inline constexpr char NO_EXPORT_CONFIGURATION[] = "No export configuration provided";
 inline constexpr char EXPORT_ALREADY_RUNNING[] = "An export is already running. Wait for it to finish or cancel it.";
+// After "No tracks to mix": a mix asked for when every track is muted or silent in the timeline.
+inline constexpr char MIX_OF_MUTED_TRACKS[] =
+    ": every track is muted or at zero volume in the timeline. Unmute a track, or leave the mix out.";
 // Follows the text of what failed in every failure message.
 inline constexpr char EXPORT_HELP_TEXT[] = "If the problem persists, send a bug report to ";
 inline constexpr char MILESTONE_RAN_EXPORT[] = "ran_export";

@@ -402,6 +402,14 @@ RecoveryCase two_aac_tracks() {
     return c;
 }
 
+// Two Opus tracks, whose packets after the last picture take turns as between the pictures.
+RecoveryCase two_opus_tracks() {
+    RecoveryCase c{"h264_two_opus", "libx264", 2, "libopus"};
+    c.audio_tracks = 2;
+    c.seconds = 12;
+    return c;
+}
+
 // A phone's portrait clip: landscape pictures with a display matrix that turns them upright.
 RecoveryCase portrait_phone_clip() {
     RecoveryCase c{"mov_portrait_phone", "libx264", 0, "aac"};
@@ -417,6 +425,15 @@ RecoveryCase camera_text_track() {
     c.container = "mov";
     c.timecode = true;
     c.text_track = true;
+    c.seconds = 12;
+    return c;
+}
+
+// An action camera's MOV with a data track of sensor records beside the video and sound.
+RecoveryCase camera_data_track() {
+    RecoveryCase c{"mov_data_track", "libx264", 2, "aac"};
+    c.container = "mov";
+    c.data_track = true;
     c.seconds = 12;
     return c;
 }
@@ -445,7 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndToEndCase{in_band_parameter_sets("h264_in_band_sets_plain_reference"), MdatHeader::AS_WRITTEN,
                      "h264_in_band_sets_plain_reference", H264_AAC},
         EndToEndCase{in_band_parameter_sets("h264_in_band_sets")}, EndToEndCase{two_aac_tracks()},
-        EndToEndCase{camera_text_track()}, EndToEndCase{portrait_phone_clip()}),
+        EndToEndCase{two_opus_tracks()}, EndToEndCase{camera_text_track()}, EndToEndCase{camera_data_track()},
+        EndToEndCase{portrait_phone_clip()}),
     [](const auto& info) { return info.param.name; });
 
 // A reference made with other settings than the recording: refused, naming what differs, and
@@ -481,7 +499,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MismatchCase{"resolution", with(H264_AAC, [](RecoveryCase& c) { c.picture = "640x360"; }),
                      "The video does not match the reference (640x360, Baseline profile): the recording's pictures "
-                     "are not made with its settings"},
+                     "are not made with its settings; choose a reference recorded by the same camera with the same "
+                     "picture size and quality settings"},
         MismatchCase{"profile",
                      with(H264_AAC,
                           [](RecoveryCase& c) {
@@ -489,20 +508,23 @@ INSTANTIATE_TEST_SUITE_P(
                               c.profile = "high";
                           }),
                      "The video does not match the reference (320x180, High profile): the recording's pictures are "
-                     "not made with its settings"},
+                     "not made with its settings; choose a reference recorded by the same camera with the same "
+                     "picture size and quality settings"},
         MismatchCase{"audio_rate", with(H264_AAC, [](RecoveryCase& c) { c.sample_rate = 44100; }),
-                     "The audio does not match the reference: 48000 Hz in the damaged file, 44100 Hz in the reference"},
+                     "The audio does not match the reference: 48000 Hz in the damaged file, 44100 Hz in the "
+                     "reference: choose a reference recorded at 48000 Hz by the same camera"},
         MismatchCase{"audio_channels", with(H264_AAC, [](RecoveryCase& c) { c.channel_layout = "mono"; }),
-                     "The audio does not match the reference: 2 channels in the damaged file, 1 in the reference"},
+                     "The audio does not match the reference: 2 channels in the damaged file, 1 in the reference: "
+                     "choose a reference recorded with 2 channels by the same camera"},
         // The audio runs at the reference's rate against more pictures a second: the frame rate
         // differs, not the audio.
         MismatchCase{"frame_rate", with(H264_AAC, [](RecoveryCase& c) { c.rate = "25"; }),
                      "The frame rate does not match the reference: 30 frames per second in the damaged file, 25 in "
-                     "the reference"},
+                     "the reference: choose a reference recorded at 30 frames per second by the same camera"},
         // Half the pictures a second measure the audio at half its rate: still the frame rate differs.
         MismatchCase{"half_frame_rate", with(H264_AAC, [](RecoveryCase& c) { c.rate = "15"; }),
                      "The frame rate does not match the reference: 30 frames per second in the damaged file, 15 in "
-                     "the reference"}),
+                     "the reference: choose a reference recorded at 30 frames per second by the same camera"}),
     [](const auto& info) { return info.param.name; });
 
 // A clip recorded without sound beside a reference with sound: its video is repaired alone, and the
@@ -529,6 +551,48 @@ TEST(RecoverMedia, AClipWithoutSoundIsRepairedAloneAndAReferenceWithoutVideoIsNa
               "The reference holds sound but no video: choose a video recording made by the same camera with the same "
               "settings");
     EXPECT_FALSE(fs::exists(dir / "refused.mp4"));
+}
+
+// A reference of 1.5 s of still, plain pictures beside a recording whose pictures grow busy after
+// 5 s (sizes the reference never shows): the repair stops there and says the reference is the
+// cause and how long one needs to be; a reference of 10 s says its pictures are the smaller.
+TEST(RecoverMedia, AReferenceTooShortForThePicturesIsNamedAsTheCause) {
+    const auto args = [](const std::string& video, const std::string& seconds) {
+        return std::vector<std::string>{
+            "-f",   "lavfi", "-i",   video,     "-f",       "lavfi",     "-i",   "sine=frequency=440:sample_rate=48000",
+            "-t",   seconds, "-c:v", "libx264", "-preset",  "ultrafast", "-g",   "15",
+            "-crf", "23",    "-bf",  "0",       "-pix_fmt", "yuv420p",   "-c:a", "aac",
+            "-b:a", "64k"};
+    };
+    const fs::path intact =
+        vlr::test::ffmpeg_fixture("recovery_busy_after_5s.mp4",
+                                  args("testsrc2=size=640x360:rate=30,noise=alls=60:allf=t:enable='gte(t,5)'", "20"));
+    const fs::path damaged = vlr::test::cut_before_moov(intact);
+    const fs::path dir = vlr::test::scratch_dir("recovery_short_reference");
+    const struct {
+        const char* seconds;
+        const char* opening;
+    } cases[] = {{"1.5",
+                  "The reference is too short to show the sizes of the recording's pictures: its 1.5 s of "
+                  "video hold pictures of up to "},
+                 {"10", "The reference's pictures are smaller than the recording's: its largest holds "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        const fs::path reference = vlr::test::ffmpeg_fixture(std::string("recovery_plain_ref_") + c.seconds + "s.mp4",
+                                                             args("testsrc2=size=640x360:rate=30", c.seconds));
+        const RecoveryResult r = recover_media(damaged, reference, dir / "out.mp4");
+        ASSERT_TRUE(r.success) << r.error.value_or("");
+        const std::string warning = r.warning.value_or("");
+        EXPECT_NE(warning.find("the rest could not be read."), std::string::npos) << warning;
+        EXPECT_NE(warning.find(c.opening), std::string::npos) << warning;
+        if (std::string(c.seconds) == "1.5")
+            EXPECT_NE(warning.find("Repair again with a reference of at least 10 s from the same camera"),
+                      std::string::npos)
+                << warning;
+        // What was written is the recording's first pictures as they are.
+        EXPECT_EQ(decode_errors(dir / "out.mp4"), "");
+        EXPECT_GT(r.video_frames, 0);
+    }
 }
 
 // A reference whose sample tables were damaged (its first picture's size one byte off, the next
@@ -580,7 +644,7 @@ TEST(RecoverMedia, HalfTheReferencesFrameRateIsNamedAsTheFrameRate) {
     EXPECT_FALSE(r.success);
     EXPECT_EQ(r.error.value_or(""),
               "The frame rate does not match the reference: 15 frames per second in the damaged file, 29.97 in the "
-              "reference");
+              "reference: choose a reference recorded at 15 frames per second by the same camera");
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
@@ -594,7 +658,7 @@ TEST(RecoverMedia, AnotherFrameRateIsNamedAndTheGivenRateRecoversIt) {
     EXPECT_FALSE(refused.success);
     EXPECT_EQ(refused.error.value_or(""),
               "The frame rate does not match the reference: 25 frames per second in the damaged file, 30 in the "
-              "reference");
+              "reference: choose a reference recorded at 25 frames per second by the same camera");
     EXPECT_TRUE(fs::is_empty(dir));
 
     RecoveryOptions options;

@@ -3,6 +3,7 @@
 // before its index. Small pictures, ultrafast encoding and a short GOP keep them quick to make.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -35,6 +36,7 @@ struct RecoveryCase {
     int audio_tracks = 1;           // tracks of the audio codec, each its own tone
     bool noise = false;             // the audio is noise rather than a tone (as PCM of a camera's microphone)
     bool text_track = false;        // a text track (mov_text) with a cue each second, as action cameras write
+    bool data_track = false;        // a data track ("gpmd") with a 1 KiB sample each second, as action cameras write
     int rotation = 0;               // degrees of the video's display matrix, as phones held upright write it
 };
 
@@ -59,6 +61,25 @@ inline std::filesystem::path cue_file(int seconds) {
     return path;
 }
 
+// The samples of a data track: one 1 KiB block of sensor-like records each second for `seconds`
+// seconds, each opening with a "DEVC" key (made once, beside the fixtures).
+inline std::filesystem::path data_file(int seconds) {
+    const std::filesystem::path path =
+        vlr::test::binary_dir() / "fixtures" / ("recovery_data_" + std::to_string(seconds) + "s.bin");
+    std::string bytes;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < seconds; ++i) {
+        std::string block = std::string("DEVC\0\x01\x03\xfc", 8);
+        while (block.size() < 1024) {
+            state = state * 1664525U + 1013904223U;
+            block.push_back(static_cast<char>(state >> 24));
+        }
+        bytes += block;
+    }
+    if (vlr::test::read_text(path) != bytes) vlr::test::write_text(path, bytes);
+    return path;
+}
+
 struct RecoveryRecordings {
     std::filesystem::path reference;  // a few seconds, index intact
     std::filesystem::path intact;     // the recording before the damage
@@ -80,6 +101,13 @@ inline std::vector<std::string> recording_args(const RecoveryCase& c, int second
     if (c.text_track) {
         args.insert(args.end(), {"-i", cue_file(seconds).string()});
         maps.insert(maps.end(), {"-map", std::to_string(audio_tracks + 1) + ":s", "-c:s", "mov_text"});
+    }
+    if (c.data_track) {
+        const int input = audio_tracks + 1 + (c.text_track ? 1 : 0);
+        args.insert(args.end(), {"-f", "data", "-i", data_file(seconds).string()});
+        // One block a second, each lasting its second.
+        maps.insert(maps.end(), {"-map", std::to_string(input) + ":d", "-c:d", "copy", "-tag:d", "gpmd", "-bsf:d",
+                                 "setts=ts=N/TB:duration=1/TB"});
     }
     args.insert(args.end(), maps.begin(), maps.end());
     if (c.timecode) args.insert(args.end(), {"-timecode", c.timecode_start});

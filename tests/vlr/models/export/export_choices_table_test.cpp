@@ -392,7 +392,11 @@ std::pair<int, int> run_choices(const Source& source_kind, const std::vector<Cho
         }
         if (c.format == "mp4" || c.format == "mov") {
             for (std::size_t i = 0; i < p.codec_types.size(); ++i)
-                if (p.codec_types[i] == "subtitle") EXPECT_EQ(p.codec_names[i], "mov_text");
+                if (p.codec_types[i] == "subtitle") {
+                    EXPECT_EQ(p.codec_names[i], "mov_text");
+                    // Shown only when the viewer asks, as in the source.
+                    EXPECT_EQ(p.default_flags[i], 0) << "subtitle stream " << i;
+                }
         }
         // The mixed track comes last among the audio tracks, is not the default one and carries the
         // language its sources share.
@@ -530,6 +534,39 @@ TEST_P(ExportChoices, AudioOnlyFormatsAreWrittenFromOneOrTwoTracks) {
     // file of several (AAC, M4A, MP3, FLAC, Ogg and WAV hold one: three choices refused in each).
     EXPECT_EQ(refused, tracks > 1 ? 18 : 0);
     EXPECT_GT(written, 0);
+}
+
+// The mix takes every track at its timeline level, whichever tracks are copied; a mix of tracks
+// that are all muted is refused before anything is written, with no track copied or with one.
+TEST(ExportMixChoices, AMixOfMutedTracksIsRefused) {
+    const fs::path fixture = matroska_tracks();
+    ASSERT_FALSE(fixture.empty());
+    auto source = std::make_shared<splicora::MediaContainer>(fixture.string());
+    ASSERT_EQ(source->audio_tracks.size(), 2U);
+    ExportExecutionModel execution;
+    auto muted = std::make_shared<MixInfo>();
+    muted->track_levels = {0.0, 0.0};
+    const struct {
+        const char* format;
+        std::vector<bool> tracks;
+    } cases[] = {{"mkv", {false, false}}, {"mkv", {true, false}}, {"mp3", {false, false}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        splicora::AudioExportSettings settings{mix_encoder_for(c.format)};
+        const fs::path out = test::scratch_dir("export_mix_muted") / (std::string("out.") + c.format);
+        const ExportConfig job(out.string(), c.tracks, {"aac", "opus"}, true, muted,
+                               std::make_shared<splicora::AudioExportSettings>(settings), VideoExportMode::SPLICORA, 1,
+                               "copy", false, KEPT, {fixture.string()}, {false});
+        try {
+            execution.start_export(source, job, true);
+            ADD_FAILURE() << "a mix of muted tracks was started";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "No tracks to mix: every track is muted or at zero volume in the timeline. Unmute a track, or "
+                      "leave the mix out.");
+        }
+        EXPECT_FALSE(fs::exists(out));
+    }
 }
 
 // A file holding fewer streams than the export was asked for is no export.
