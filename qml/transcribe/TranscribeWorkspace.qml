@@ -868,6 +868,8 @@ Item {
 
             Rectangle {
                 objectName: "transcriptSurface"
+                // A tutorial hint is not drawn over the transcript (the empty pane is free room).
+                readonly property bool hintKeepsClear: root.hasTranscript
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 color: palette.base
