@@ -59,6 +59,13 @@ ThemedWindow {
         }
         return false;
     }
+    // A tooltip of the control that opened a dialog or a menu goes when it opens (it would stay
+    // beside it, or be left half hidden under it).
+    onPopupOpenChanged: {
+        const tip = pages.ToolTip.toolTip;
+        if (popupOpen && tip && tip.visible)
+            tip.close();
+    }
     readonly property bool hasMedia: !!ws && ws.mediaSession.mediaDuration > 0
     property string openError: ""
 
