@@ -1457,7 +1457,7 @@ Stažené modely spravujete v panelu Nastavení</translation>
         <translation>Nelze přeložit název hostitele: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>Rozpoznání řeči selhalo: %1</translation>
     </message>
     <message>

@@ -1457,7 +1457,7 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
         <translation>Kunne ikke slå værten op: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>Taleregistrering mislykkedes: %1</translation>
     </message>
     <message>

@@ -1457,7 +1457,7 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
         <translation>Der Server %1 wurde nicht gefunden</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>Die Spracherkennung ist fehlgeschlagen: %1</translation>
     </message>
     <message>

@@ -1457,7 +1457,7 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
         <translation>No se pudo resolver el host: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>La detección de voz falló: %1</translation>
     </message>
     <message>

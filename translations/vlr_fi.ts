@@ -1457,7 +1457,7 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
         <translation>Palvelinta ei löytynyt: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>Puheen tunnistus epäonnistui: %1</translation>
     </message>
     <message>

@@ -1457,7 +1457,7 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
         <translation>Impossible de résoudre l’hôte : %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>La détection de la parole a échoué : %1</translation>
     </message>
     <message>

@@ -1457,7 +1457,7 @@ Manage downloaded models through the Settings Panel</source>
         <translation>होस्ट का पता नहीं चल सका: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>वाणी पहचान विफल रही: %1</translation>
     </message>
     <message>

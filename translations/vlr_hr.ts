@@ -1457,7 +1457,7 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
         <translation>Nije moguće razriješiti poslužitelj: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>Prepoznavanje govora nije uspjelo: %1</translation>
     </message>
     <message>

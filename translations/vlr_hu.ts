@@ -1457,7 +1457,7 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
         <translation>A kiszolgáló nem található: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>A beszédfelismerés nem sikerült: %1</translation>
     </message>
     <message>

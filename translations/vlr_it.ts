@@ -1457,7 +1457,7 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
         <translation>Impossibile risolvere l’host: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>Rilevamento del parlato non riuscito: %1</translation>
     </message>
     <message>

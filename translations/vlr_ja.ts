@@ -1457,7 +1457,7 @@ Manage downloaded models through the Settings Panel</source>
         <translation>ホストを解決できませんでした: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>音声の検出に失敗しました: %1</translation>
     </message>
     <message>

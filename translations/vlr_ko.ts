@@ -1457,7 +1457,7 @@ Manage downloaded models through the Settings Panel</source>
         <translation>호스트를 확인할 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>음성 감지에 실패했습니다: %1</translation>
     </message>
     <message>

@@ -1457,7 +1457,7 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
         <translation>Nie można rozpoznać hosta: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>Wykrywanie mowy nie powiodło się: %1</translation>
     </message>
     <message>

@@ -1457,7 +1457,7 @@ Gerencie os modelos baixados no painel Configurações</translation>
         <translation>Não foi possível resolver o host: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>A detecção de fala falhou: %1</translation>
     </message>
     <message>

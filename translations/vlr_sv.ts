@@ -1457,7 +1457,7 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
         <translation>Kunde inte slå upp värden: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>Taldetekteringen misslyckades: %1</translation>
     </message>
     <message>

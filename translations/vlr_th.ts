@@ -1457,7 +1457,7 @@ Manage downloaded models through the Settings Panel</source>
         <translation>ไม่พบโฮสต์: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>การตรวจจับเสียงพูดล้มเหลว: %1</translation>
     </message>
     <message>

@@ -1457,7 +1457,7 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
         <translation>Không phân giải được máy chủ: %1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>Phát hiện giọng nói thất bại: %1</translation>
     </message>
     <message>

@@ -1457,7 +1457,7 @@ Manage downloaded models through the Settings Panel</source>
         <translation>无法解析主机：%1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>语音检测失败：%1</translation>
     </message>
     <message>

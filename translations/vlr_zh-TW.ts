@@ -1457,7 +1457,7 @@ Manage downloaded models through the Settings Panel</source>
         <translation>無法解析主機：%1</translation>
     </message>
     <message>
-        <source>Speech detection failed: %1</source>
+        <source>VAD error: %1</source>
         <translation>語音偵測失敗：%1</translation>
     </message>
     <message>

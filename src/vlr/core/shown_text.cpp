@@ -35,8 +35,8 @@ constexpr Pattern PATTERNS[] = {
     // The network.
     {"Messages", QT_TRANSLATE_NOOP("Messages", "Network error: %1")},
     {"Messages", QT_TRANSLATE_NOOP("Messages", "Could not resolve host: %1")},
-    // Speech detection.
-    {"Messages", QT_TRANSLATE_NOOP("Messages", "Speech detection failed: %1")},
+    // Speech detection (the detector's own prefix).
+    {"Messages", QT_TRANSLATE_NOOP("Messages", "VAD error: %1")},
     // The operating system's reason, after a path.
     {"Messages", QT_TRANSLATE_NOOP("Messages", "%1: Permission denied")},
 };

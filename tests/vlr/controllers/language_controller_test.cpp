@@ -241,7 +241,7 @@ TEST(LanguageController, StoredLabelsAndTheTextsOfThePartsAreShownInTheLanguage)
          "b.mp4 kann nicht angefügt werden: Die Konfiguration des Video-Codecs weicht von der der ersten Datei "
          "ab\nWenn "
          "das Problem bleibt, senden Sie einen Fehlerbericht an help@example.org"},
-        {"Speech detection failed: bad input", "Die Spracherkennung ist fehlgeschlagen: bad input"},
+        {"VAD error: bad input", "Die Spracherkennung ist fehlgeschlagen: bad input"},
     };
     for (const auto& [english, german] : messages)
         EXPECT_EQ(shown_text(QString::fromStdString(english)).toStdString(), german);

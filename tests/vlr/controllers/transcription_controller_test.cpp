@@ -823,9 +823,9 @@ TEST_F(TranscriptionFlow, DetectionFailuresEndTheRunWithTheirLines) {
              t.make_controller();
              t.open(tone_wav());
          },
-         "Error: Speech detection failed: bad input",
-         {"VAD error: Speech detection failed: bad input"},
-         {"VAD error: Speech detection failed: bad input"}},
+         "Error: VAD error: bad input",
+         {"VAD error: VAD error: bad input"},
+         {"VAD error: VAD error: bad input"}},
         {"track preparation failed",
          [](TranscriptionFlow& t) {
              t.make_controller();
@@ -863,7 +863,7 @@ TEST_F(TranscriptionFlow, DetectionFailuresEndTheRunWithTheirLines) {
 
 TEST_F(TranscriptionFlow, DetectorErrorsOfOtherWorkflowsAreNotTheControllers) {
     make_controller();
-    emit controller->vad_model()->error_occurred("Speech detection failed: the analysis run failed");
+    emit controller->vad_model()->error_occurred("VAD error: the analysis run failed");
     EXPECT_EQ(controller->status(), "idle");
     EXPECT_EQ(controller->downloadMessage(), "");
 }

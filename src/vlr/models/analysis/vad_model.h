@@ -91,8 +91,7 @@ class VADModel : public QObject {
     Q_OBJECT
 
 public:
-    // What a failed detection is reported as: the prefix, then the failure.
-    static constexpr const char* ERROR_PREFIX = "Speech detection failed: ";
+    static constexpr const char* ERROR_PREFIX = "VAD error: ";
     // The model file is missing and its download failed: prefix, the path, infix, the cause.
     static constexpr const char* MODEL_MISSING_PREFIX = "Voice activity model missing: ";
     static constexpr const char* MODEL_DOWNLOAD_FAILED_INFIX = "; its download failed: ";

@@ -319,14 +319,14 @@ TEST(VadModelSeam, FailuresAreReportedBySignal) {
         SignalLog log(model);
         EXPECT_TRUE(model.detect_speech_segments(std::vector<float>(1600)).empty());
         EXPECT_EQ(log.events, (std::vector<std::string>{"started 0", "error"}));
-        EXPECT_EQ(log.errors.at(0), "Speech detection failed: bad model");
+        EXPECT_EQ(log.errors.at(0), "VAD error: bad model");
     }
     {
         engine->load_error.clear();
         engine->detect_error = "no segments";
         SignalLog log(model);
         EXPECT_TRUE(model.detect_speech_segments(std::vector<float>(1600)).empty());
-        EXPECT_EQ(log.errors.at(0), "Speech detection failed: no segments");
+        EXPECT_EQ(log.errors.at(0), "VAD error: no segments");
     }
     {
         // An empty array gives no speech without loading anything.
@@ -358,9 +358,9 @@ TEST(VadModelSeam, MissingModelIsDownloadedFirst) {
     EXPECT_TRUE(failing.detect_speech_segments(std::vector<float>(1600)).empty());
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(log.errors[0].toStdString(),
-              "Speech detection failed: Voice activity model missing: " +
-                  (empty_root / "ggml-silero-v6.2.0.bin").string() + "; its download failed: Failed to download " +
-                  server.base_url() + "/nowhere/hf-vad/resolve/main/ggml-silero-v6.2.0.bin: HTTP error status 404");
+              "VAD error: Voice activity model missing: " + (empty_root / "ggml-silero-v6.2.0.bin").string() +
+                  "; its download failed: Failed to download " + server.base_url() +
+                  "/nowhere/hf-vad/resolve/main/ggml-silero-v6.2.0.bin: HTTP error status 404");
     EXPECT_EQ(log.events, (std::vector<std::string>{"started 0", "error"}));
 }
 
@@ -570,7 +570,7 @@ TEST_F(RealVad, UnreadableModelIsAnError) {
     SignalLog log(model);
     EXPECT_TRUE(model.detect_speech_segments(std::vector<float>(16000, 0.0f)).empty());
     ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.errors[0].startsWith("Speech detection failed: ")) << log.errors[0].toStdString();
+    EXPECT_TRUE(log.errors[0].startsWith("VAD error: ")) << log.errors[0].toStdString();
 }
 
 // ---- operations on segment lists ----
