@@ -59,6 +59,13 @@ ThemedWindow {
         }
         return false;
     }
+    // A tooltip of the control that opened a dialog or a menu goes when it opens (it would stay
+    // beside it, or be left half hidden under it).
+    onPopupOpenChanged: {
+        const tip = pages.ToolTip.toolTip;
+        if (popupOpen && tip && tip.visible)
+            tip.close();
+    }
     readonly property bool hasMedia: !!ws && ws.mediaSession.mediaDuration > 0
     property string openError: ""
 
@@ -110,9 +117,25 @@ ThemedWindow {
     // An open of another file that fails leaves the media that was open as it was; the message
     // then comes in a dialog over it, else on the start page.
     property bool openInFlight: false
+    // The folder the Open dialogs start in: that of the file opened last, else that of the latest
+    // project, else the dialogs' own start.
+    property string lastOpenFolder: ""
+    function openDialogAtLastFolder(dialog) {
+        var folder = lastOpenFolder;
+        if (!folder && settingsModel) {
+            var recent = settingsModel.recent_projects();
+            if (recent.length > 0)
+                folder = Paths.folderOf(recent[0]);
+        }
+        if (folder)
+            dialog.currentFolder = Paths.toUrl(folder);
+        dialog.open();
+    }
     function openNow(source) {
         openError = "";
         var path = Paths.toLocalPath(source);
+        if (Paths.folderOf(path))
+            lastOpenFolder = Paths.folderOf(path);
         var project = isProjectPath(path);
         var started = project ? ws.projectIOController.load_from(source) : ws.mediaSession.openMedia(source);
         openInFlight = started;
@@ -432,8 +455,8 @@ ThemedWindow {
                     labels: keyLabels
                     recoveryReady: recoveryLoader.status === Loader.Ready
                     hasMedia: root.hasMedia
-                    onOpenMediaFile: openMediaDialog.open()
-                    onOpenProject: openProjectDialog.open()
+                    onOpenMediaFile: root.openDialogAtLastFolder(openMediaDialog)
+                    onOpenProject: root.openDialogAtLastFolder(openProjectDialog)
                     onRecoveryRecording: root.openRecovery("")
                     onCloseMedia: root.closeMedia()
                 }
@@ -517,7 +540,7 @@ ThemedWindow {
                 text: qsTr("History")
                 enabled: !!root.ws && (root.ws.cutWorkspaceController.canUndo || root.ws.cutWorkspaceController.canRedo)
                 onClicked: historyPopup.open()
-                ToolTip.visible: hovered
+                ToolTip.visible: hovered && !historyPopup.visible
                 ToolTip.text: keyLabels.tip(qsTr("The edit history"), "show_history")
                 UndoHistoryPopup {
                     id: historyPopup
@@ -531,7 +554,7 @@ ThemedWindow {
                 objectName: "viewOptionsButton"
                 text: qsTr("View")
                 onClicked: viewMenu.open()
-                ToolTip.visible: hovered
+                ToolTip.visible: hovered && !viewMenu.visible
                 ToolTip.text: qsTr("Choose the panels shown")
                 ViewMenu {
                     id: viewMenu
@@ -573,7 +596,7 @@ ThemedWindow {
                 objectName: "helpButton"
                 text: qsTr("Help")
                 onClicked: helpMenu.open()
-                ToolTip.visible: hovered
+                ToolTip.visible: hovered && !helpMenu.visible
                 ToolTip.text: qsTr("Help and updates")
                 HelpMenu {
                     id: helpMenu
@@ -606,8 +629,8 @@ ThemedWindow {
             workspace: root.ws
             settingsModel: root.settingsModel
             errorText: root.openError.length > 0 ? root.openError : (root.ws ? root.ws.mediaSession.mediaError : "")
-            onOpenMediaRequested: openMediaDialog.open()
-            onOpenProjectRequested: openProjectDialog.open()
+            onOpenMediaRequested: root.openDialogAtLastFolder(openMediaDialog)
+            onOpenProjectRequested: root.openDialogAtLastFolder(openProjectDialog)
             onOpenPath: path => root.openSource(path)
         }
         CutWorkspace {
@@ -914,7 +937,7 @@ ThemedWindow {
                     root.ws.cutWorkspaceController.redo();
                 },
                 "open_file": function () {
-                    openMediaDialog.open();
+                    root.openDialogAtLastFolder(openMediaDialog);
                 },
                 "save_project": function () {
                     root.saveProject();
@@ -982,7 +1005,7 @@ ThemedWindow {
                     root.runDetection("detectBlack");
                 },
                 "open_project": function () {
-                    openProjectDialog.open();
+                    root.openDialogAtLastFolder(openProjectDialog);
                 },
                 "recovery_recording": function () {
                     root.openRecovery("");
@@ -1030,10 +1053,11 @@ ThemedWindow {
         settingsModel: root.settingsModel
     }
 
+    // Under the popups of the overlay: a dialog or a menu opened meanwhile is drawn over it.
     Toast {
         id: toast
         parent: Overlay.overlay
-        z: 1000
+        z: -1
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 40

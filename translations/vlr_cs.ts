@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Vráceno: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Znovu provedeno: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Zvukový soubor neobsahuje titulky.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Zde se nepodařilo otevřít správce souborů. Export je ve složce %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 se od otevření změnil: na jeho místo byl vložen jiný soubor. Otevřete jej znovu, abyste jej mohli dál přehrávat a exportovat.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Soubor byl přidán: při exportu zvolte „Překódovat“, aby se spojily.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Do %1 nelze zapisovat: přístup odepřen</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Pokud problém přetrvává, pošlete hlášení o chybě na %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Projekt se nepodařilo uložit: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Chyba sítě: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Nelze přeložit název hostitele: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Rozpoznání řeči selhalo: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: přístup odepřen</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ To se děje jen při prvním použití modelu.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Původní stav (bez úprav)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Střihy analýzy</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Vystřihnout ticho</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Vystřihnout černé snímky</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Vystřihnout části bez řeči</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Vystřihnout všechny pauzy</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Vystřihnout dlouhé pauzy</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Vystřihnout krátké pauzy</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Přidat střih</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Odebrat střih</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 střih</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>Střihů: %1</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Vymazat: %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Fortrudt: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Gentaget: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>En lydfil indeholder ingen undertekster.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Der kunne ikke åbnes en filhåndtering her. Eksporten ligger i %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 er ændret, siden den blev åbnet: en anden fil er lagt i dens sted. Åbn den igen for at fortsætte med at afspille og eksportere den.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Filen blev tilføjet: vælg “Genkod” ved eksporten for at sætte dem sammen.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Kan ikke skrive til %1: adgang nægtet</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Hvis problemet fortsætter, så send en fejlrapport til %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Projektet kunne ikke gemmes: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Netværksfejl: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Kunne ikke slå værten op: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Taleregistrering mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: adgang nægtet</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Dette sker kun første gang, en model bruges.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Original (ingen redigeringer)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Klip fra analysen</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Klip stilhed</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Klip sorte billeder</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Klip dele uden tale</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Klip alle pauser</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Klip lange pauser</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Klip korte pauser</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Tilføj klip</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Fjern klip</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 klip</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 klip</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Ryd %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>%1 rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>%1 wiederholt</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Eine Audiodatei enthält keine Untertitel.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Hier ließ sich kein Dateimanager öffnen. Der Export liegt in %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 hat sich geändert, seit es geöffnet wurde: eine andere Datei wurde an seine Stelle gelegt. Öffnen Sie es erneut, um es weiter abzuspielen und zu exportieren.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Die Datei wurde hinzugefügt: Wählen Sie beim Export „Neu kodieren“, um sie zusammenzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>In %1 kann nicht geschrieben werden: Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Wenn das Problem bleibt, senden Sie einen Fehlerbericht an %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Das Projekt konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Netzwerkfehler: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Der Server %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Die Spracherkennung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: Zugriff verweigert</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Das geschieht nur beim ersten Gebrauch eines Modells.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Original (keine Änderungen)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Schnitte der Erkennung</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Stille schneiden</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Schwarzbilder schneiden</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Stellen ohne Sprache schneiden</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Alle Pausen schneiden</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Lange Pausen schneiden</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Kurze Pausen schneiden</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Schnitt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Schnitt entfernen</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 Schnitt</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 Schnitte</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Rehecho: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Un archivo de audio no contiene subtítulos.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Aquí no se pudo abrir ningún gestor de archivos. La exportación está en %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 ha cambiado desde que se abrió: se puso otro archivo en su lugar. Ábralo de nuevo para seguir reproduciéndolo y exportándolo.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. El archivo se añadió: elige «Recodificar» en la exportación para unirlos.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>No se puede escribir en %1: permiso denegado</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Si el problema persiste, envía un informe de errores a %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>No se pudo guardar el proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Error de red: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>No se pudo resolver el host: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>La detección de voz falló: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: permiso denegado</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Esto solo ocurre la primera vez que se usa un modelo.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Original (sin cambios)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Cortes del análisis</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Cortar silencios</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Cortar fotogramas negros</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Cortar partes sin voz</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Cortar todas las pausas</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Cortar pausas largas</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Cortar pausas cortas</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Añadir corte</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Quitar corte</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 corte</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 cortes</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Borrar %1</translation>
     </message>
 </context>
 <context>

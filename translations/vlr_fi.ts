@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Kumottu: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Tehty uudelleen: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Äänitiedosto ei sisällä tekstityksiä.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Tiedostonhallintaa ei voitu avata tässä. Vienti on kansiossa %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 on muuttunut avaamisen jälkeen: sen tilalle on laitettu toinen tiedosto. Avaa se uudelleen jatkaaksesi toistoa ja vientiä.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Tiedosto lisättiin: valitse viennissä ”Koodaa uudelleen” yhdistääksesi ne.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Kohteeseen %1 ei voi kirjoittaa: käyttö estetty</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Jos ongelma jatkuu, lähetä virheraportti osoitteeseen %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Projektin tallennus epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Verkkovirhe: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Palvelinta ei löytynyt: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Puheen tunnistus epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: käyttö estetty</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Tämä tapahtuu vain, kun mallia käytetään ensimmäisen kerran.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Alkuperäinen (ei muokkauksia)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Analyysin leikkaukset</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Leikkaa hiljaisuus</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Leikkaa mustat kuvat</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Leikkaa puheettomat kohdat</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Leikkaa kaikki tauot</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Leikkaa pitkät tauot</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Leikkaa lyhyet tauot</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Lisää leikkaus</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Poista leikkaus</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 leikkaus</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 leikkausta</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Tyhjennä %1</translation>
     </message>
 </context>
 <context>

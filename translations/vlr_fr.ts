@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>%1 annulé</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>%1 rétabli</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Un fichier audio ne contient pas de sous-titres.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu être ouvert ici. L’export se trouve dans %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 a changé depuis son ouverture : un autre fichier a été mis à sa place. Rouvrez-le pour continuer à le lire et à l’exporter.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Le fichier a été ajouté : choisissez « Réencoder » dans l’export pour les assembler.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Impossible d’écrire dans %1 : permission refusée</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Si le problème persiste, envoyez un rapport de bogue à %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Échec de l’enregistrement du projet : %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Erreur réseau : %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Impossible de résoudre l’hôte : %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>La détection de la parole a échoué : %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1 : permission refusée</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Cela n’arrive que la première fois qu’un modèle est utilisé.</translation
     <message>
         <source>Original (no edits)</source>
         <translation>Version d’origine (aucune modification)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Coupes de l’analyse</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Couper les silences</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Couper les images noires</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Couper les passages sans parole</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Couper toutes les pauses</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Couper les pauses longues</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Couper les pauses courtes</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Ajouter une coupe</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Retirer une coupe</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 coupe</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 coupes</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Effacer %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>%1 पूर्ववत किया</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>%1 फिर से किया</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>ऑडियो फ़ाइल में सबटाइटल नहीं होते।</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>यहाँ कोई फ़ाइल मैनेजर नहीं खुल सका। एक्सपोर्ट %1 में है।</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 खोले जाने के बाद बदल गई है: उसकी जगह कोई दूसरी फ़ाइल रख दी गई। इसे चलाना और निर्यात करना जारी रखने के लिए फिर से खोलें।</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. फ़ाइल जोड़ दी गई: इन्हें जोड़ने के लिए एक्सपोर्ट में “फिर से एन्कोड करें” चुनें।</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>%1 में नहीं लिखा जा सकता: अनुमति नहीं है</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>अगर समस्या बनी रहे, तो %1 पर बग रिपोर्ट भेजें</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>प्रोजेक्ट सहेजा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>नेटवर्क त्रुटि: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>होस्ट का पता नहीं चल सका: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>वाणी पहचान विफल रही: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: अनुमति नहीं है</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Original (no edits)</source>
         <translation>मूल (कोई संपादन नहीं)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>विश्लेषण के कट</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>मौन काटें</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>काले फ़्रेम काटें</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>बिना वाणी वाले हिस्से काटें</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>सभी विराम काटें</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>लंबे विराम काटें</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>छोटे विराम काटें</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>कट जोड़ें</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>कट हटाएँ</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 कट</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 कट</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 साफ़ करें</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Poništeno: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Ponovljeno: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Audiodatoteka ne sadrži titlove.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Ovdje se nije mogao otvoriti nijedan upravitelj datoteka. Izvoz se nalazi u %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 se promijenio otkad je otvoren: na njegovo mjesto stavljena je druga datoteka. Otvorite ga ponovno za nastavak reprodukcije i izvoza.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Datoteka je dodana: u izvozu odaberite „Ponovno kodiraj” da biste ih spojili.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Nije moguće pisati u %1: pristup odbijen</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Ako se problem nastavi, pošaljite izvješće o pogrešci na %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Spremanje projekta nije uspjelo: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Mrežna pogreška: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Nije moguće razriješiti poslužitelj: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Prepoznavanje govora nije uspjelo: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: pristup odbijen</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ To se događa samo pri prvoj upotrebi modela.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Izvornik (bez izmjena)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Rezovi analize</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Izreži tišinu</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Izreži crne sličice</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Izreži dijelove bez govora</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Izreži sve stanke</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Izreži duge stanke</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Izreži kratke stanke</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Dodaj rez</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Ukloni rez</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 rez</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>Rezova: %1</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Očisti: %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Visszavonva: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Újra végrehajtva: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Egy hangfájl nem tartalmaz feliratot.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Itt nem sikerült fájlkezelőt megnyitni. Az exportált fájl itt van: %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>A(z) %1 megváltozott a megnyitása óta: egy másik fájl került a helyére. Nyissa meg újra a lejátszás és az exportálás folytatásához.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. A fájl bekerült: az exportban válassza az „Újrakódolás” lehetőséget az összefűzéshez.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Nem lehet írni ide: %1: hozzáférés megtagadva</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Ha a probléma továbbra is fennáll, küldjön hibajelentést ide: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>A projekt mentése nem sikerült: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Hálózati hiba: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>A kiszolgáló nem található: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>A beszédfelismerés nem sikerült: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: hozzáférés megtagadva</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Ez csak egy modell első használatakor történik meg.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Eredeti (módosítások nélkül)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Elemzés vágásai</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Csend kivágása</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Fekete képkockák kivágása</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Beszéd nélküli részek kivágása</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Összes szünet kivágása</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Hosszú szünetek kivágása</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Rövid szünetek kivágása</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Vágás hozzáadása</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Vágás eltávolítása</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 vágás</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 vágás</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Törlés: %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Annullato: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Ripetuto: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Un file audio non contiene sottotitoli.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Qui non è stato possibile aprire nessun gestore file. L’esportazione si trova in %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 è cambiato da quando è stato aperto: al suo posto è stato messo un altro file. Riaprilo per continuare a riprodurlo ed esportarlo.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Il file è stato aggiunto: scegli «Ricodifica» nell’esportazione per unirli.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Impossibile scrivere in %1: permesso negato</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Se il problema persiste, invia una segnalazione di errore a %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Impossibile salvare il progetto: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Errore di rete: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Impossibile risolvere l’host: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Rilevamento del parlato non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: permesso negato</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Succede solo la prima volta che si usa un modello.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Originale (nessuna modifica)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Tagli dell’analisi</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Taglia i silenzi</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Taglia i fotogrammi neri</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Taglia le parti senza parlato</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Taglia tutte le pause</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Taglia le pause lunghe</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Taglia le pause brevi</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Aggiungi taglio</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Rimuovi taglio</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 taglio</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 tagli</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Cancella %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>%1 を元に戻しました</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>%1 をやり直しました</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>オーディオファイルには字幕が入りません。</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>ここではファイルマネージャーを開けませんでした。書き出したファイルは %1 にあります。</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 は開いた後に変更されました。別のファイルに置き換えられています。再生と書き出しを続けるには、もう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1。ファイルは追加されました。結合するには、書き出しで「再エンコード」を選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>%1 に書き込めません: アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>問題が続く場合は、%1 までバグ報告を送ってください</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>プロジェクトを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>ネットワークエラー: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>ホストを解決できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>音声の検出に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: アクセスが拒否されました</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Original (no edits)</source>
         <translation>オリジナル（編集なし）</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>解析によるカット</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>無音をカット</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>黒いフレームをカット</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>発話のない部分をカット</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>すべての間をカット</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>長い間をカット</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>短い間をカット</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>カットを追加</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>カットを削除</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>カット 1 件</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>カット %1 件</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 をクリア</translation>
     </message>
 </context>
 <context>

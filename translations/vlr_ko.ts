@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>%1 실행 취소함</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>%1 다시 실행함</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>오디오 파일에는 자막이 들어가지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>여기에서는 파일 관리자를 열 수 없었습니다. 내보낸 파일은 %1에 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 파일이 연 이후 변경되었습니다. 다른 파일로 바뀌었습니다. 계속 재생하고 내보내려면 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. 파일이 추가되었습니다. 합치려면 내보내기에서 “다시 인코딩”을 선택하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>%1에 쓸 수 없습니다: 권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>문제가 계속되면 %1(으)로 버그 보고서를 보내 주세요</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>프로젝트를 저장하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>네트워크 오류: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>호스트를 확인할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>음성 감지에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: 권한이 거부되었습니다</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Original (no edits)</source>
         <translation>원본 (편집 없음)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>분석 컷</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>무음 자르기</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>검은 프레임 자르기</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>말소리 없는 구간 자르기</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>모든 쉼 자르기</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>긴 쉼 자르기</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>짧은 쉼 자르기</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>컷 추가</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>컷 제거</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>컷 1개</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>컷 %1개</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 지우기</translation>
     </message>
 </context>
 <context>

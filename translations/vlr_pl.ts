@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Cofnięto: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Ponowiono: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Plik dźwiękowy nie zawiera napisów.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Nie udało się tu otworzyć menedżera plików. Eksport znajduje się w %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 zmienił się od otwarcia: na jego miejsce umieszczono inny plik. Otwórz go ponownie, aby dalej go odtwarzać i eksportować.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Plik został dodany: wybierz „Koduj ponownie” w eksporcie, aby je połączyć.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Nie można zapisać w %1: brak uprawnień</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Jeśli problem nie ustąpi, wyślij zgłoszenie błędu na adres %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Nie udało się zapisać projektu: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Błąd sieci: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Nie można rozpoznać hosta: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Wykrywanie mowy nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: brak uprawnień</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Dzieje się to tylko przy pierwszym użyciu modelu.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Oryginał (bez zmian)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Cięcia analizy</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Wytnij ciszę</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Wytnij czarne klatki</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Wytnij fragmenty bez mowy</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Wytnij wszystkie pauzy</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Wytnij długie pauzy</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Wytnij krótkie pauzy</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Dodaj cięcie</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Usuń cięcie</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 cięcie</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>Cięcia: %1</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Wyczyść: %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Desfeito: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Refeito: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Um arquivo de áudio não contém legendas.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Não foi possível abrir um gerenciador de arquivos aqui. A exportação está em %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 mudou desde que foi aberto: outro arquivo foi colocado no lugar dele. Abra-o novamente para continuar reproduzindo e exportando.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. O arquivo foi adicionado: escolha “Recodificar” na exportação para juntá-los.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Não é possível gravar em %1: permissão negada</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Se o problema persistir, envie um relatório de erro para %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Falha ao salvar o projeto: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Erro de rede: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Não foi possível resolver o host: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>A detecção de fala falhou: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: permissão negada</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Isso só acontece na primeira vez que um modelo é usado.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Original (sem edições)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Cortes da análise</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Cortar silêncios</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Cortar quadros pretos</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Cortar trechos sem fala</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Cortar todas as pausas</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Cortar pausas longas</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Cortar pausas curtas</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Adicionar corte</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Remover corte</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 corte</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 cortes</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Limpar %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Повторено: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Аудиофайл не содержит субтитров.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Здесь не удалось открыть файловый менеджер. Экспорт находится в %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 изменился после открытия: на его место поместили другой файл. Откройте его снова, чтобы продолжить воспроизведение и экспорт.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Файл добавлен: выберите «Перекодировать» при экспорте, чтобы объединить их.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Не удаётся записать в %1: доступ запрещён</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Если проблема не исчезнет, отправьте отчёт об ошибке на %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Не удалось сохранить проект: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Ошибка сети: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Не удалось найти хост: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Не удалось распознать речь: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: доступ запрещён</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Original (no edits)</source>
         <translation>Исходное состояние (без правок)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Вырезы анализа</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Вырезать тишину</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Вырезать чёрные кадры</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Вырезать участки без речи</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Вырезать все паузы</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Вырезать длинные паузы</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Вырезать короткие паузы</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Добавить вырез</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Убрать вырез</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 вырез</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>Вырезов: %1</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Очистить: %1</translation>
     </message>
 </context>
 <context>

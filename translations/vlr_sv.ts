@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Ångrade %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Gjorde om %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>En ljudfil innehåller inga undertexter.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Ingen filhanterare kunde öppnas här. Exporten finns i %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 har ändrats sedan den öppnades: en annan fil har lagts i dess ställe. Öppna den igen för att fortsätta spela upp och exportera den.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Filen lades till: välj ”Koda om” vid exporten för att foga ihop dem.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Kan inte skriva till %1: åtkomst nekad</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Om problemet kvarstår, skicka en felrapport till %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Projektet kunde inte sparas: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Nätverksfel: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Kunde inte slå upp värden: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Taldetekteringen misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: åtkomst nekad</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Det här sker bara första gången en modell används.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Original (inga ändringar)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Klipp från analysen</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Klipp bort tystnad</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Klipp bort svarta bildrutor</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Klipp bort delar utan tal</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Klipp bort alla pauser</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Klipp bort långa pauser</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Klipp bort korta pauser</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Lägg till klipp</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Ta bort klipp</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 klipp</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 klipp</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Rensa %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>เลิกทำ %1 แล้ว</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>ทำซ้ำ %1 แล้ว</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>ไฟล์เสียงไม่มีคำบรรยาย</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>ไม่สามารถเปิดตัวจัดการไฟล์ที่นี่ได้ ไฟล์ที่ส่งออกอยู่ใน %1</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 เปลี่ยนไปหลังจากเปิด: มีไฟล์อื่นมาแทนที่ เปิดอีกครั้งเพื่อเล่นและส่งออกต่อ</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1 เพิ่มไฟล์แล้ว: เลือก “เข้ารหัสใหม่” ในการส่งออกเพื่อรวมไฟล์เข้าด้วยกัน</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>เขียนลงใน %1 ไม่ได้: ไม่ได้รับอนุญาต</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>หากปัญหายังคงอยู่ โปรดส่งรายงานข้อผิดพลาดไปที่ %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>บันทึกโปรเจกต์ไม่สำเร็จ: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>ข้อผิดพลาดของเครือข่าย: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>ไม่พบโฮสต์: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>การตรวจจับเสียงพูดล้มเหลว: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: ไม่ได้รับอนุญาต</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Original (no edits)</source>
         <translation>ต้นฉบับ (ไม่มีการแก้ไข)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>การตัดจากการวิเคราะห์</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>ตัดช่วงเงียบ</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>ตัดเฟรมสีดำ</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>ตัดช่วงที่ไม่มีเสียงพูด</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>ตัดช่วงหยุดทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>ตัดช่วงหยุดยาว</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>ตัดช่วงหยุดสั้น</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>เพิ่มการตัด</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>ลบการตัด</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 การตัด</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 การตัด</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>ล้าง %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Geri alındı: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Yinelendi: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Bir ses dosyası altyazı içermez.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Burada dosya yöneticisi açılamadı. Dışa aktarılan dosya şurada: %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 açıldığından beri değişti: yerine başka bir dosya kondu. Oynatmaya ve dışa aktarmaya devam etmek için yeniden açın.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Dosya eklendi: birleştirmek için dışa aktarmada “Yeniden kodla” seçeneğini seçin.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>%1 konumuna yazılamıyor: izin reddedildi</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Sorun sürerse %1 adresine bir hata raporu gönderin</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Proje kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Ağ hatası: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Sunucu çözümlenemedi: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Konuşma algılama başarısız oldu: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: izin reddedildi</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Bu yalnızca bir model ilk kez kullanıldığında olur.</translation>
     <message>
         <source>Original (no edits)</source>
         <translation>Özgün (düzenleme yok)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Analiz kesimleri</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Sessizliği kes</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Siyah kareleri kes</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Konuşmasız bölümleri kes</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Tüm duraklamaları kes</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Uzun duraklamaları kes</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Kısa duraklamaları kes</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Kesim ekle</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Kesimi kaldır</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 kesim</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 kesim</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Temizle: %1</translation>
     </message>
 </context>
 <context>

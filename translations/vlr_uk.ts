@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Скасовано: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Повторено: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Аудіофайл не містить субтитрів.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Тут не вдалося відкрити файловий менеджер. Експорт знаходиться в %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 змінився після відкриття: на його місце поставили інший файл. Відкрийте його знову, щоб далі відтворювати й експортувати.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Файл додано: виберіть «Перекодувати» під час експорту, щоб об’єднати їх.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Не вдається записати в %1: доступ заборонено</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Якщо проблема не зникне, надішліть звіт про помилку на %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Не вдалося зберегти проєкт: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Помилка мережі: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Не вдалося знайти хост: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Не вдалося розпізнати мовлення: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: доступ заборонено</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Original (no edits)</source>
         <translation>Початковий стан (без правок)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Вирізи аналізу</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Вирізати тишу</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Вирізати чорні кадри</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Вирізати ділянки без мовлення</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Вирізати всі паузи</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Вирізати довгі паузи</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Вирізати короткі паузи</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Додати виріз</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Прибрати виріз</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 виріз</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>Вирізів: %1</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Очистити: %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>Đã hoàn tác: %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>Đã làm lại: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>Tệp âm thanh không chứa phụ đề.</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>Không mở được trình quản lý tệp nào ở đây. Tệp xuất nằm trong %1.</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 đã thay đổi kể từ khi mở: một tệp khác đã được đặt vào chỗ của nó. Hãy mở lại để tiếp tục phát và xuất.</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1. Tệp đã được thêm: hãy chọn “Mã hóa lại” khi xuất để ghép chúng.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>Không thể ghi vào %1: bị từ chối quyền truy cập</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>Nếu sự cố vẫn tiếp diễn, hãy gửi báo cáo lỗi tới %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>Không lưu được dự án: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Lỗi mạng: %1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>Không phân giải được máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>Phát hiện giọng nói thất bại: %1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: bị từ chối quyền truy cập</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ Việc này chỉ xảy ra lần đầu một mô hình được dùng.</transla
     <message>
         <source>Original (no edits)</source>
         <translation>Bản gốc (chưa chỉnh sửa)</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>Các đoạn cắt của phân tích</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>Cắt khoảng lặng</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>Cắt khung hình đen</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>Cắt đoạn không có lời nói</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>Cắt mọi khoảng dừng</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>Cắt khoảng dừng dài</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>Cắt khoảng dừng ngắn</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>Thêm đoạn cắt</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>Bỏ đoạn cắt</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 đoạn cắt</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 đoạn cắt</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Xóa %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>已撤销 %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>已重做 %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>音频文件不包含字幕。</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>无法在此打开文件管理器。导出的文件位于 %1。</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 在打开后已更改：另一个文件被放到了它的位置。请重新打开它以继续播放和导出。</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1。文件已添加：导出时选择“重新编码”即可将它们合并。</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>无法写入 %1：权限被拒绝</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>如果问题仍然存在，请将错误报告发送到 %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>无法保存项目：%1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>网络错误：%1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>无法解析主机：%1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>语音检测失败：%1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1：权限被拒绝</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Original (no edits)</source>
         <translation>原始状态（未编辑）</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>分析剪切</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>剪掉静音</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>剪掉黑帧</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>剪掉无语音部分</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>剪掉所有停顿</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>剪掉长停顿</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>剪掉短停顿</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>添加剪切</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>移除剪切</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 处剪切</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 处剪切</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>清除 %1</translation>
     </message>
 </context>
 <context>

@@ -597,6 +597,17 @@
     </message>
 </context>
 <context>
+    <name>CutWorkspaceController</name>
+    <message>
+        <source>Undid %1</source>
+        <translation>已復原 %1</translation>
+    </message>
+    <message>
+        <source>Redid %1</source>
+        <translation>已重做 %1</translation>
+    </message>
+</context>
+<context>
     <name>EditingSettingsPage</name>
     <message>
         <source>frames</source>
@@ -931,6 +942,10 @@
     <message>
         <source>An audio file holds no subtitles.</source>
         <translation>音訊檔案不包含字幕。</translation>
+    </message>
+    <message>
+        <source>No file manager could be opened here. The export is in %1.</source>
+        <translation>無法在此開啟檔案管理員。匯出的檔案位於 %1。</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1428,41 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>%1 has changed since it was opened: another file was put in its place. Open it again to go on playing and exporting it.</source>
         <translation>%1 在開啟後已變更：另一個檔案被放到了它的位置。請重新開啟它以繼續播放和匯出。</translation>
+    </message>
+    <message>
+        <source>%1. The file was added: choose “Re-encode” in the export to join them.</source>
+        <translation>%1。檔案已加入：匯出時選擇「重新編碼」即可將它們合併。</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Cannot write to %1: permission denied</source>
+        <translation>無法寫入 %1：權限遭拒</translation>
+    </message>
+    <message>
+        <source>If the problem persists, send a bug report to %1</source>
+        <translation>如果問題持續發生，請將錯誤報告傳送到 %1</translation>
+    </message>
+    <message>
+        <source>Failed to save project: %1</source>
+        <translation>無法儲存專案：%1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>網路錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Could not resolve host: %1</source>
+        <translation>無法解析主機：%1</translation>
+    </message>
+    <message>
+        <source>VAD error: %1</source>
+        <translation>語音偵測失敗：%1</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1：權限遭拒</translation>
     </message>
 </context>
 <context>
@@ -2642,6 +2692,57 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Original (no edits)</source>
         <translation>原始狀態（未編輯）</translation>
+    </message>
+</context>
+<context>
+    <name>UndoLabels</name>
+    <message>
+        <source>Analysis cuts</source>
+        <translation>分析剪輯</translation>
+    </message>
+    <message>
+        <source>Cut silence</source>
+        <translation>剪掉靜音</translation>
+    </message>
+    <message>
+        <source>Cut black frames</source>
+        <translation>剪掉黑畫面</translation>
+    </message>
+    <message>
+        <source>Cut speechless sections</source>
+        <translation>剪掉無語音部分</translation>
+    </message>
+    <message>
+        <source>Cut all pauses</source>
+        <translation>剪掉所有停頓</translation>
+    </message>
+    <message>
+        <source>Cut long pauses</source>
+        <translation>剪掉長停頓</translation>
+    </message>
+    <message>
+        <source>Cut short pauses</source>
+        <translation>剪掉短停頓</translation>
+    </message>
+    <message>
+        <source>Add cut</source>
+        <translation>新增剪輯</translation>
+    </message>
+    <message>
+        <source>Remove cut</source>
+        <translation>移除剪輯</translation>
+    </message>
+    <message>
+        <source>1 cut</source>
+        <translation>1 處剪輯</translation>
+    </message>
+    <message>
+        <source>%1 cuts</source>
+        <translation>%1 處剪輯</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>清除 %1</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,15 @@
 import QtQuick
 
 // The keys of the active shortcut set as texts for tooltips ("Cut the selection (X)"), in the
-// interface's language ("Strg+Q"), read again whenever a shortcut or the keyset changes.
+// interface's language ("Strg+Q"), read again whenever a shortcut, the keyset or the language changes.
 QtObject {
     id: labels
 
     property var settingsModel: null
     property int revision: 0
+    function bumpRevision() {
+        revision++;
+    }
 
     // The text followed by the primary key sequence of the action, when it has one.
     function tip(text, action) {
@@ -26,6 +29,10 @@ QtObject {
         }
         function onSettings_loaded() {
             labels.revision++;
+        }
+        // The names of the keys in the new language, once its translator is in place.
+        function onLanguage_changed() {
+            Qt.callLater(labels.bumpRevision);
         }
     }
 }

@@ -192,7 +192,7 @@ Rectangle {
             visible: bar.overflowing
             text: qsTr("More")
             onClicked: moreMenu.open()
-            ToolTip.visible: hovered
+            ToolTip.visible: hovered && !moreMenu.visible
             ToolTip.text: qsTr("More cut commands")
             Menu {
                 id: moreMenu

@@ -11,6 +11,8 @@ import "../common/Frames.js" as Frames
 Rectangle {
     id: strip
     objectName: "frameStrip"
+    // A tutorial hint is not drawn over the pictures.
+    readonly property bool hintKeepsClear: true
 
     property var workspace: null
     readonly property int context: workspace ? Math.max(1, workspace.settingsModel.frameStripContextFrames) : 4

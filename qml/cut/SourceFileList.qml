@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Dialogs
 import "../common"
 import "../common/Format.js" as Format
+import "../panels/common/Paths.js" as Paths
 
 // The source files of a join, in play order: add, remove, reorder by dragging, choose the hero file
 // (the file whose format the joined export follows).
@@ -15,6 +16,8 @@ ColumnLayout {
     readonly property var joinModel: workspace ? workspace.joinModel : null
     readonly property var files: joinModel ? joinModel.files : []
     readonly property int heroIndex: joinModel ? joinModel.heroIndex : 0
+    // The line below the files tells of a file that joined (a warning), not of one refused.
+    property bool addNotice: false
 
     spacing: Theme.spacing
 
@@ -24,6 +27,12 @@ ColumnLayout {
         target: list.workspace ? list.workspace.mediaSession : null
         ignoreUnknownSignals: true
         function onJoin_add_failed(message) {
+            list.addNotice = false;
+            addError.text = message;
+        }
+        // A file that joined, but that an export copying the video cannot take.
+        function onJoin_add_notice(message) {
+            list.addNotice = true;
             addError.text = message;
         }
     }
@@ -39,7 +48,13 @@ ColumnLayout {
             objectName: "addSourceFileButton"
             text: qsTr("Add file…")
             enabled: !!list.workspace && list.files.length > 0
-            onClicked: addDialog.open()
+            onClicked: {
+                // The dialog starts beside the file added last.
+                var last = list.files.length > 0 ? list.files[list.files.length - 1].path : "";
+                if (Paths.folderOf(last))
+                    addDialog.currentFolder = Paths.toUrl(Paths.folderOf(last));
+                addDialog.open();
+            }
         }
     }
     ListView {
@@ -109,7 +124,7 @@ ColumnLayout {
                         Label {
                             Layout.fillWidth: true
                             text: slot.modelData.displayName
-                            wrapMode: Text.WrapAnywhere
+                            wrapMode: Text.Wrap
                             color: Theme.text
                         }
                         Label {
@@ -145,7 +160,7 @@ ColumnLayout {
         id: addError
         objectName: "addSourceFileError"
         visible: text.length > 0
-        color: Theme.danger
+        color: list.addNotice ? Theme.messageColor("warning", Theme.dark) : Theme.danger
         wrapMode: Text.Wrap
         Layout.fillWidth: true
         // Each new message is scrolled into view where the list lies in a scrolling view, once
@@ -182,6 +197,9 @@ ColumnLayout {
         id: addDialog
         title: qsTr("Add a file to the join")
         fileMode: FileDialog.OpenFile
-        onAccepted: addError.text = list.workspace.mediaSession.addMedia(selectedFile) ? "" : qsTr("The file could not be added.")
+        onAccepted: {
+            list.addNotice = false;
+            addError.text = list.workspace.mediaSession.addMedia(selectedFile) ? "" : qsTr("The file could not be added.");
+        }
     }
 }

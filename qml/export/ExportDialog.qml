@@ -53,6 +53,8 @@ PanelDialog {
     property bool timelineFailed: false
     property string subtitleMessage: ""
     property bool subtitleFailed: false
+    // "Show folder" found no file manager to open the folder in.
+    property bool noFileManager: false
 
     function withExtension(path, ext) {
         return form ? form.path_with_format(path, ext) : "export." + ext;
@@ -102,6 +104,7 @@ PanelDialog {
     // Each outcome takes the place of the last one, whichever line that was on: the export's,
     // the timeline's or the subtitle file's.
     function clearOutcomes() {
+        noFileManager = false;
         outcome = "";
         outcomeMessage = "";
         timelineMessage = "";
@@ -710,6 +713,14 @@ PanelDialog {
             kind: dialog.outcome === "completed" ? "success" : dialog.outcome === "failed" ? "error" : "info"
             text: dialog.outcome === "completed" ? dialog.exportedText() : dialog.outcome === "failed" && dialog.form && dialog.form.output_path !== dialog.outcomePath ? "" : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
         }
+        StatusText {
+            objectName: "exportNoFileManager"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            kind: "warning"
+            text: dialog.noFileManager && dialog.outcome === "completed" ? qsTr("No file manager could be opened here. The export is in %1.").arg(Paths.folderOf(dialog.exportedPath)) : ""
+        }
         ExportStatsLine {
             Layout.fillWidth: true
             Layout.leftMargin: 12
@@ -724,7 +735,7 @@ PanelDialog {
                 objectName: "exportOpenFolder"
                 visible: dialog.outcome === "completed" && dialog.exportedPath.length > 0
                 text: qsTr("Show folder")
-                onClicked: Qt.openUrlExternally(Paths.toUrl(Paths.folderOf(dialog.exportedPath)))
+                onClicked: dialog.noFileManager = !Qt.openUrlExternally(Paths.toUrl(Paths.folderOf(dialog.exportedPath)))
             }
             Button {
                 id: exportButton

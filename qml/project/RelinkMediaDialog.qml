@@ -23,7 +23,7 @@ Dialog {
     Label {
         objectName: "relinkMediaText"
         anchors.fill: parent
-        wrapMode: Text.WrapAnywhere
+        wrapMode: Text.Wrap
         color: Theme.text
         text: (relinkDialog.reason ? qsTranslate("AppRoot", "The file chosen is not the project's media: %1.").arg(relinkDialog.reason) : qsTranslate("AppRoot", "%1 is not there: it was moved, renamed or deleted.").arg(relinkDialog.missingPath)) + "\n" + qsTranslate("AppRoot", "Locate the file to open the project with it.")
     }

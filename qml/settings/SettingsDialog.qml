@@ -26,6 +26,9 @@ PanelDialog {
     width: Math.min(parent ? parent.width - 40 : 860, 860)
     height: Math.min(parent ? parent.height - 40 : 640, 640)
 
+    function bumpRevision() {
+        revision++;
+    }
     function setting(name) {
         revision;
         return settingsModel ? settingsModel[name]() : undefined;
@@ -63,6 +66,10 @@ PanelDialog {
         ignoreUnknownSignals: true
         function onShortcut_changed() {
             dialog.revision++;
+        }
+        // The names of the keys are read again in the new language once its translator is in place.
+        function onLanguage_changed() {
+            Qt.callLater(dialog.bumpRevision);
         }
         function onKeysets_changed() {
             dialog.revision++;

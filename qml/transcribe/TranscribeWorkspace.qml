@@ -649,7 +649,8 @@ Item {
                     objectName: "startTranscriptionButton"
                     Layout.fillWidth: true
                     highlighted: !root.running
-                    enabled: root.workspace !== null && root.workspace.mediaSession.mediaStatus === "ready"
+                    // A model file that is no model (its error is said above) is replaced before a run.
+                    enabled: root.workspace !== null && root.workspace.mediaSession.mediaStatus === "ready" && (root.running || root.cloud || !root.controller.modelFileDamaged)
                     text: root.running ? qsTr("Stop") : root.hasTranscript ? qsTr("Transcribe again") : qsTr("Transcribe")
                     onClicked: {
                         if (root.running)
@@ -867,6 +868,8 @@ Item {
 
             Rectangle {
                 objectName: "transcriptSurface"
+                // A tutorial hint is not drawn over the transcript (the empty pane is free room).
+                readonly property bool hintKeepsClear: root.hasTranscript
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 color: palette.base

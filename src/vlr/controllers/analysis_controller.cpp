@@ -1,5 +1,7 @@
 #include "vlr/controllers/analysis_controller.h"
 
+#include "vlr/core/shown_text.h"
+
 #include <QCoreApplication>
 #include "vlr/media/stream_names.h"
 
@@ -386,7 +388,7 @@ void AnalysisController::on_analysis_completed(const TimeRanges& segments) {
 
 void AnalysisController::on_analysis_error(const QString& error) {
     set_busy(false);
-    emit errorOccurred(error);
+    emit errorOccurred(shown_text(error));
 }
 
 void AnalysisController::on_analysis_progress(int progress) {
@@ -500,9 +502,11 @@ void AnalysisController::restore_black_detection(const Json& section) {
     project_model_->set_black_detection_cache(std::move(*cache));
     cache_uses_area_ = true;
     emit blackDetectionCacheChanged();
-    // The black sections found before the project was saved are shown on the timeline again (the
-    // file does not keep whether they were shown).
-    if (any) set_black_visualization_visible(true);
+    // The black sections found before the project was saved are drawn on the timeline again when
+    // they were drawn then (a file that does not say was written while they always were).
+    const auto shown = section.find(models::project_keys::BLACK_SHOWN);
+    const bool was_shown = shown == section.end() || !shown->is_boolean() || shown->get<bool>();
+    set_black_visualization_visible(any && was_shown);
 }
 
 void AnalysisController::store_black_cache(TimeRanges segments, const BlackDetectionParams& params,

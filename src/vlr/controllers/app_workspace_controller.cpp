@@ -120,7 +120,8 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
 
     project_io_controller_->set_restore_hooks(
         {[this](const Json& section) { analysis_controller_->restore_black_detection(section); },
-         [this](double position) { playback_model_->seek_to_time(position); }});
+         [this](double position) { playback_model_->seek_to_time(position); },
+         [this] { return analysis_controller_->blackVisualizationVisible(); }});
     wire_children();
     feed_hints({hint_manager_, project_model_.get(), timeline_backend_.get(), transcription_controller_,
                 transcript_controller_, cloud_transcription_controller_, playback_model_, settings_model_, transport_,

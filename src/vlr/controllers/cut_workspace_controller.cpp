@@ -1,6 +1,8 @@
 #include "vlr/controllers/cut_workspace_controller.h"
 
 #include <QtQml/qqml.h>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "vlr/models/cuts/cut_edits.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
+#include "vlr/models/cuts/undo_label_text.h"
 #include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
@@ -56,9 +59,18 @@ CutWorkspaceController::CutWorkspaceController(models::ProjectModel* project_mod
         connect(undo_manager_, &models::UndoManager::actionPerformed, this,
                 [this](const QString& kind, const QString& label) {
                     const bool undid = kind == QLatin1String(models::UNDO_KIND_UNDO);
-                    last_undo_message_ = (undid ? QStringLiteral("Undid ") : QStringLiteral("Redid ")) + label;
+                    last_undo_message_ =
+                        QCoreApplication::translate("CutWorkspaceController",
+                                                    undid ? QT_TRANSLATE_NOOP("CutWorkspaceController", "Undid %1")
+                                                          : QT_TRANSLATE_NOOP("CutWorkspaceController", "Redid %1"))
+                            .arg(models::shown_undo_label(label));
                     emit undoNotification(last_undo_message_);
                 });
+    }
+    // The labels are shown in the new language once its translator is in place.
+    if (settings_model_ && undo_manager_) {
+        connect(settings_model_, &models::SettingsModel::language_changed, this,
+                [this] { QTimer::singleShot(0, this, [this] { emit undoStackChanged(); }); });
     }
     sync_cuts();
 }
@@ -80,16 +92,24 @@ bool CutWorkspaceController::_get_canUndo() const { return undo_manager_ && undo
 bool CutWorkspaceController::_get_canRedo() const { return undo_manager_ && undo_manager_->can_redo(); }
 
 QString CutWorkspaceController::_get_undoLabel() const {
-    return undo_manager_ ? QString::fromStdString(undo_manager_->undo_label()) : QString();
+    return undo_manager_ ? models::shown_undo_label(undo_manager_->undo_label()) : QString();
 }
 
 QString CutWorkspaceController::_get_redoLabel() const {
-    return undo_manager_ ? QString::fromStdString(undo_manager_->redo_label()) : QString();
+    return undo_manager_ ? models::shown_undo_label(undo_manager_->redo_label()) : QString();
 }
 
 QVariantList CutWorkspaceController::_get_undoHistory() const {
     if (!undo_manager_) return {};
-    return models::UndoManager::history_to_variant_list(undo_manager_->history_entries(models::UNDO_HISTORY_LIMIT));
+    QVariantList entries =
+        models::UndoManager::history_to_variant_list(undo_manager_->history_entries(models::UNDO_HISTORY_LIMIT));
+    // Each label in the interface's language.
+    for (QVariant& entry : entries) {
+        QVariantMap map = entry.toMap();
+        map.insert(QStringLiteral("label"), models::shown_undo_label(map.value(QStringLiteral("label")).toString()));
+        entry = map;
+    }
+    return entries;
 }
 
 int CutWorkspaceController::_get_undoCurrentIndex() const { return undo_manager_ ? undo_manager_->current_index() : 0; }

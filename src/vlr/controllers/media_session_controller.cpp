@@ -78,8 +78,9 @@ struct OpenedMedia {
 
 OpenedMedia pair_from(const QVariant& value) {
     const QVariantList pair = value.toList();
-    // A join-list addition's result carries a third element: why the file cannot join.
-    if (pair.size() != 2 && pair.size() != 3) return {};
+    // A join-list addition's result carries a third element, why the file cannot join, and a fourth,
+    // what an export of the join has to do differently.
+    if (pair.size() < 2 || pair.size() > 4) return {};
     const QVariant& container = pair[0];
     if (container.metaType() != QMetaType::fromType<std::shared_ptr<splicora::MediaContainer>>()) return {};
     return {container.value<std::shared_ptr<splicora::MediaContainer>>(), pair[1].toString()};
@@ -949,14 +950,24 @@ bool MediaSessionController::addMedia(const QVariant& source) {
                 splicora::AudioExportInfo audio;
                 for (std::size_t i = 0; i < container->audio_tracks.size(); ++i)
                     audio.output_tracks.emplace_back(splicora::AudioExportSettings{"passthru"});
+                QString notice;
                 try {
                     if (why.isEmpty())
                         if (const models::JoinRefusal refusal =
                                 models::join_incompatibility(first.toStdString(), added.toStdString(), false, &audio))
                             why = join_refusal_text(refusal);
+                    // The export's own check of a join that copies the video: a file it refuses is
+                    // taken all the same (a re-encode joins it), and that is said now.
+                    if (why.isEmpty())
+                        if (const models::JoinRefusal refusal =
+                                models::join_incompatibility(first.toStdString(), added.toStdString(), true, &audio))
+                            notice = translated(JOIN_NEEDS_RE_ENCODE).arg(join_refusal_text(refusal));
                 } catch (const std::exception& e) {
                     why = join_refusal_text(JOIN_NOT_COMPARED, {QString::fromStdString(e.what())});
                 }
+                result.push_back(why);
+                result.push_back(notice);
+                return QVariant(result);
             }
             result.push_back(why);
             return QVariant(result);
@@ -979,8 +990,9 @@ void MediaSessionController::on_join_container_created(const QVariant& result) {
     }
     pending_join_add_path_.reset();
     pending_join_add_handle_.reset();
-    const QVariantList triple = result.toList();
-    const QString why = triple.size() == 3 ? triple[2].toString() : QString();
+    const QVariantList parts = result.toList();
+    const QString why = parts.size() >= 3 ? parts[2].toString() : QString();
+    const QString notice = parts.size() >= 4 ? parts[3].toString() : QString();
     if (!why.isEmpty()) {
         close_opened(opened);
         sync_media_status();
@@ -989,6 +1001,7 @@ void MediaSessionController::on_join_container_created(const QVariant& result) {
     }
     append_to_join_list(opened.front().container, opened.front().path);
     sync_media_status();
+    if (!notice.isEmpty()) emit join_add_notice(notice);
 }
 
 void MediaSessionController::on_join_container_error(const QVariant& error) {

@@ -120,6 +120,10 @@ inline constexpr char JOIN_STILL_IMAGE[] = QT_TRANSLATE_NOOP(
 inline constexpr char JOIN_NO_DURATION[] =
     QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: it holds no video or audio that runs for a time");
 inline constexpr char JOIN_NOT_COMPARED[] = QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1");
+// A file that joined although its video cannot be copied on from the first file's (%1: why the
+// copy cannot join it, as the export would say).
+inline constexpr char JOIN_NEEDS_RE_ENCODE[] = QT_TRANSLATE_NOOP(
+    "MediaSessionController", "%1. The file was added: choose \u201cRe-encode\u201d in the export to join them.");
 
 // A location from the scene as a file path: a local-file QUrl or a text (a file URL, a path, or a
 // Windows path with a drive letter); none for other URLs and other values. The path is neither made
@@ -240,6 +244,8 @@ signals:
     void firstPictureChanged();
     void corrupt_mp4_detected(const QString& path);
     void join_add_failed(const QString& message);
+    // A file joined the list, but an export that copies the video cannot take it.
+    void join_add_notice(const QString& message);
     void media_file_missing(const QString& path, const QString& message);
     void media_file_changed(const QString& path, const QString& message);
     // A project's media file (`path`, as the project names it) is not where the project says, or

@@ -1,5 +1,7 @@
 #include "vlr/controllers/project_io_controller.h"
 
+#include "vlr/core/shown_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -361,6 +363,10 @@ std::shared_ptr<ProjectIOController::SaveJob> ProjectIOController::collect_proje
     job->project_generation = project_generation_;
     Json& state = job->state;
     state = project_model_->save_state(job->deferred);
+    if (const auto black = state.find(keys::BLACK_DETECTION);
+        black != state.end() && black->is_object() && restore_hooks_.black_sections_shown) {
+        (*black)[keys::BLACK_SHOWN] = restore_hooks_.black_sections_shown();
+    }
     state[KEY_EXPORT_SETTINGS] = export_form_controller_ ? export_form_controller_->save_state() : Json::object();
     models::AudioTracksModel* tracks = timeline_backend_ ? timeline_backend_->audio_tracks_model() : nullptr;
     state[KEY_TIMELINE] = tracks ? tracks->serialize_state() : Json::object();
@@ -680,6 +686,14 @@ Json ProjectIOController::normalized_black_detection(const Json& section, bool& 
     out[keys::BLACK_SEGMENTS] = std::move(segments);
     out[keys::BLACK_PARAMS] = std::move(params);
     out[keys::BLACK_DETECTION_AREA] = std::move(area);
+    if (const Json* shown = set_member(section, keys::BLACK_SHOWN)) {
+        if (shown->is_boolean()) {
+            out[keys::BLACK_SHOWN] = *shown;
+        } else {
+            log.warning("Black-frame detection: whether the sections were shown is not true or false; they are shown");
+            skipped = true;
+        }
+    }
     return out;
 }
 
@@ -771,6 +785,8 @@ void ProjectIOController::apply_deferred_state(const Json& state) {
     if (position && restore_hooks_.seek_playhead) restore_hooks_.seek_playhead(*position);
     if (!skipped.empty()) report_invalid_values(skipped);
 }
+
+QString ProjectIOController::project_save_error() const { return shown_text(project_save_error_); }
 
 void ProjectIOController::set_restore_hooks(ProjectRestoreHooks hooks) { restore_hooks_ = std::move(hooks); }
 

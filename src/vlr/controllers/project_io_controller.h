@@ -116,7 +116,8 @@ public:
 
     // The project path in its native text form; empty when there is none.
     QString project_path() const;
-    QString project_save_error() const { return project_save_error_; }
+    // In the interface's language (kept as it was made).
+    QString project_save_error() const;
     QString project_file_extension() const { return QString::fromLatin1(models::ProjectSerializer::FILE_EXTENSION); }
     bool project_dirty() const { return is_dirty_; }
 
@@ -149,10 +150,12 @@ public:
     void clear_dirty() { set_dirty(false); }
 
     // What the restore of a deferred state hands to others: the saved black-frame detection (in the
-    // form normalized_black_detection gives) and the playhead, once the cuts stand.
+    // form normalized_black_detection gives) and the playhead, once the cuts stand; and what a save
+    // asks of them: whether the black sections are drawn on the timeline.
     struct ProjectRestoreHooks {
         std::function<void(const Json&)> restore_black_detection;
         std::function<void(double)> seek_playhead;
+        std::function<bool()> black_sections_shown;
     };
     void set_restore_hooks(ProjectRestoreHooks hooks);
     // Lays the deferred state of the project whose media was just attached over it: cuts, playhead,

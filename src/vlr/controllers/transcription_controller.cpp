@@ -1,5 +1,7 @@
 #include "vlr/controllers/transcription_controller.h"
 
+#include "vlr/core/shown_text.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -227,6 +229,8 @@ bool TranscriptionController::vadModelMissing() const {
     return whisper_backend::needs_vad_model_download(vad_model_->models_root());
 }
 
+bool TranscriptionController::modelFileDamaged() const { return !transcription_model_->model_file_problem().empty(); }
+
 bool TranscriptionController::hasLegacyModelsFolder() const {
     std::error_code ec;
     return std::filesystem::exists(paths::get_legacy_whisper_models_dir(), ec);
@@ -273,7 +277,7 @@ QString TranscriptionController::downloadMessage() const {
         for (const char* own : {DOWNLOADING_MESSAGE, SELECT_TRACK_MESSAGE, NO_AUDIO_MESSAGE, NO_WORDS_MESSAGE,
                                 NOTHING_RECOGNISED_IN_SENTENCE_MESSAGE})
             if (text == own) return translated(own);
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return shown_text(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     };
     const std::string_view message = download_message_;
     const std::string_view size_prefix = needs_download_prefix();

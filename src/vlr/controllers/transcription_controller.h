@@ -101,6 +101,8 @@ class TranscriptionController : public QObject, public models::TranscriptSection
     Q_PROPERTY(QString modelFileName READ modelFileName NOTIFY needsDownloadChanged)
     Q_PROPERTY(QString vadModelFileName READ vadModelFileName CONSTANT)
     Q_PROPERTY(bool vadModelMissing READ vadModelMissing NOTIFY needsDownloadChanged)
+    // The chosen model's file is there but is no usable model (recognition cannot start with it).
+    Q_PROPERTY(bool modelFileDamaged READ modelFileDamaged NOTIFY needsDownloadChanged)
     Q_PROPERTY(bool downloadingModel READ downloadingModel NOTIFY downloadingModelChanged)
     Q_PROPERTY(bool hasLegacyModelsFolder READ hasLegacyModelsFolder NOTIFY hasLegacyModelsFolderChanged)
     Q_PROPERTY(bool noSpeechDetected READ noSpeechDetected NOTIFY noSpeechDetectedChanged)
@@ -131,6 +133,7 @@ public:
     QString modelFileName() const;
     QString vadModelFileName() const;
     bool vadModelMissing() const;
+    bool modelFileDamaged() const;
     bool downloadingModel() const { return downloading_model_; }
     bool hasLegacyModelsFolder() const;
     bool noSpeechDetected() const { return no_speech_detected_; }

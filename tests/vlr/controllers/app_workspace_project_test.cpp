@@ -77,6 +77,24 @@ TEST(AppWorkspaceProject, ASingleFileProjectReopensWithItsEdits) {
     EXPECT_EQ(cuts_of(w).size(), 2u);
 }
 
+// The black sections are drawn again after a reopen exactly when they were drawn at the save.
+TEST(AppWorkspaceProject, TheBlackSectionsAreShownAgainOnlyWhenTheyWereShown) {
+    Workspace w("ws_project_black_shown");
+    const fs::path media = clip("project_black_shown.mp4", "2");
+    for (const bool shown : {false, true}) {
+        w.open(media);
+        w.project()->set_black_detection_cache(models::BlackDetectionCache{{{0.5, 0.75}}, {}, {}});
+        w.workspace.analysis_controller()->setBlackVisualizationVisible(shown);
+        const fs::path project = w.in_dir(shown ? "shown.vlrproj" : "hidden.vlrproj");
+        ASSERT_TRUE(w.workspace.project_io_controller()->save_to(path_arg(project)));
+        w.workspace.media_session()->closeMedia();
+        reopen(w, project);
+        ASSERT_TRUE(w.project()->get_black_detection_cache().has_value());
+        EXPECT_EQ(w.workspace.analysis_controller()->blackVisualizationVisible(), shown);
+        EXPECT_EQ(w.workspace.project_io_controller()->project_save_error(), "");
+    }
+}
+
 // The file is written off the GUI thread; quitting right after asking for it still leaves it on disk,
 // reported as saved.
 TEST(AppWorkspaceProject, AProjectSavedRightBeforeQuittingIsWritten) {

@@ -1,6 +1,8 @@
 #include "vlr/controllers/language_controller.h"
 
 #include "vlr/core/json_io.h"
+#include "vlr/core/shown_text.h"
+#include "vlr/models/cuts/undo_label_text.h"
 #include "vlr/models/settings/settings_model.h"
 
 #include "support/log_capture.h"
@@ -212,6 +214,39 @@ Text { text: qsTranslate("HintManager", "Click Export to save your edited video"
     EXPECT_EQ(text->property("text").toString().toStdString(), GERMAN);
     f.languages->setLanguage("fr");
     EXPECT_EQ(text->property("text").toString().toStdString(), FRENCH);
+}
+
+// What the program keeps in English (the undo steps' labels, the texts of its parts inside a
+// message) and the names of keys are shown in the interface's language.
+TEST(LanguageController, StoredLabelsAndTheTextsOfThePartsAreShownInTheLanguage) {
+    LanguageFixture f("language_shown_texts", "de");
+    const std::vector<std::pair<std::string, std::string>> labels = {
+        {"Cut all pauses (8 cuts)", "Alle Pausen schneiden (8 Schnitte)"},
+        {"Cut black frames (1 cut)", "Schwarzbilder schneiden (1 Schnitt)"},
+        {"Add cut 1.50-3.25", "Schnitt hinzufügen 1.50-3.25"},
+        {"Keep sentence 0:01.20-0:02.00", "Satz behalten 0:01.20-0:02.00"},
+        {"Transcribe again", "Erneut transkribieren"},
+        {"Clear 3 cuts", "3 Schnitte entfernen"},
+        {"A label of no known form", "A label of no known form"},
+    };
+    for (const auto& [stored, german] : labels) EXPECT_EQ(models::shown_undo_label(stored).toStdString(), german);
+    const std::vector<std::pair<std::string, std::string>> messages = {
+        {"Cannot write to /out: permission denied", "In /out kann nicht geschrieben werden: Zugriff verweigert"},
+        {"Failed to save project: /p/a.vlrproj: Permission denied",
+         "Das Projekt konnte nicht gespeichert werden: /p/a.vlrproj: Zugriff verweigert"},
+        {"Network error: Could not resolve host: api.example.org",
+         "Netzwerkfehler: Der Server api.example.org wurde nicht gefunden"},
+        {"Cannot join b.mp4: video codec configuration differs from the first file's\nIf the problem persists, send a "
+         "bug report to help@example.org",
+         "b.mp4 kann nicht angefügt werden: Die Konfiguration des Video-Codecs weicht von der der ersten Datei "
+         "ab\nWenn "
+         "das Problem bleibt, senden Sie einen Fehlerbericht an help@example.org"},
+        {"VAD error: bad input", "Die Spracherkennung ist fehlgeschlagen: bad input"},
+    };
+    for (const auto& [english, german] : messages)
+        EXPECT_EQ(shown_text(QString::fromStdString(english)).toStdString(), german);
+    EXPECT_EQ(f.settings->shortcut_display_text("Space").toStdString(), "Leertaste");
+    EXPECT_EQ(f.settings->shortcut_display_text("Ctrl+Left").toStdString(), "Strg+Links");
 }
 
 // The texts the sources and the scene mark for translation, found as scripts/translations finds

@@ -252,6 +252,45 @@ TEST(MediaSession, AJoinRefusesStillImagesAndFilesWithoutADuration) {
     }
 }
 
+// A file whose video an export cannot copy on from the first file's (same codec and size, another
+// encoder configuration) joins the list, and the addition says that a re-encode joins them. The
+// same encode in another container (Annex B instead of avcC) is one configuration: nothing said.
+TEST(MediaSession, AFileWhoseVideoCannotBeCopiedOnJoinsWithANotice) {
+    Workspace w("ws_join_configuration");
+    const fs::path first = clip("join_config_a.mp4", "1");
+    const fs::path other = test::ffmpeg_fixture(
+        "join_config_b.mp4", {"-f",       "lavfi",   "-i",      "testsrc2=size=64x48:rate=25:duration=1",
+                              "-f",       "lavfi",   "-i",      "sine=frequency=440:duration=1",
+                              "-c:v",     "libx264", "-preset", "ultrafast",
+                              "-g",       "25",      "-bf",     "0",
+                              "-pix_fmt", "yuv420p", "-c:a",    "aac",
+                              "-ar",      "48000",   "-ac",     "2",
+                              "-shortest"});
+    const fs::path remuxed = w.in_dir("join_config_a.ts");
+    ASSERT_EQ(test::run_process({"ffmpeg", "-v", "error", "-y", "-i", first.string(), "-c", "copy", remuxed.string()})
+                  .exit_code,
+              0);
+    w.open(first);
+    const std::vector<std::pair<fs::path, std::string>> rows = {
+        {remuxed, ""},
+        {other, "Cannot join " + other.filename().string() +
+                    ": video codec configuration differs from the first file's. The file was added: choose "
+                    "\u201cRe-encode\u201d in the export to join them."},
+    };
+    for (const auto& [file, said] : rows) {
+        SCOPED_TRACE(file.filename().string());
+        QString notice;
+        const auto connection = QObject::connect(w.workspace.media_session(), &MediaSessionController::join_add_notice,
+                                                 &w.workspace, [&](const QString& text) { notice = text; });
+        const int before = w.join()->file_count();
+        ASSERT_TRUE(w.workspace.media_session()->addMedia(path_arg(file)));
+        ASSERT_TRUE(test::spin_until([&] { return w.join()->file_count() == before + 1; }));
+        EXPECT_TRUE(w.wait_for("ready"));
+        QObject::disconnect(connection);
+        EXPECT_EQ(notice.toStdString(), said);
+    }
+}
+
 TEST(MediaSession, CloseWhileAnOpenRunsStillAttachesThatOpen) {
     Workspace w("ws_load_close");
     const fs::path before = clip("load_close_a.mp4", "1");

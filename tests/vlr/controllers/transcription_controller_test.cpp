@@ -275,6 +275,7 @@ TEST_F(TranscriptionFlow, QmlSurfaceOffersTheSignalsPropertiesAndSlotsOfEachCont
           {"modelFileName", "QString", "needsDownloadChanged"},
           {"vadModelFileName", "QString", ""},
           {"vadModelMissing", "bool", "needsDownloadChanged"},
+          {"modelFileDamaged", "bool", "needsDownloadChanged"},
           {"downloadingModel", "bool", "downloadingModelChanged"},
           {"hasLegacyModelsFolder", "bool", "hasLegacyModelsFolderChanged"},
           {"noSpeechDetected", "bool", "noSpeechDetectedChanged"}}},

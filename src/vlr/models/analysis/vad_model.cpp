@@ -74,7 +74,7 @@ public:
     std::unique_ptr<Session> load(const std::string& model_path, const whisper_vad_context_params& params) override {
         whisper_backend::ensure_compute_backends();
         whisper_vad_context* ctx = whisper_vad_init_from_file_with_params(model_path.c_str(), params);
-        if (!ctx) throw std::runtime_error("failed to load voice activity model " + model_path);
+        if (!ctx) throw std::runtime_error("the voice activity model " + model_path + " could not be read");
         return std::make_unique<WhisperVadSession>(ctx);
     }
 };
@@ -312,7 +312,7 @@ std::unique_ptr<VadEngine::Session> VADModel::create_vad_context() {
     params.use_gpu = false;
     params.gpu_device = 0;
     auto session = engine_->load(path, params);
-    if (!session) throw std::runtime_error("failed to load voice activity model " + path);
+    if (!session) throw std::runtime_error("the voice activity model " + path + " could not be read");
     return session;
 }
 

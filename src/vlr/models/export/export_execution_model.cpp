@@ -1,5 +1,7 @@
 #include "vlr/models/export/export_execution_model.h"
 
+#include "vlr/core/shown_text.h"
+
 #include "splicora/splicora.h"
 #include "vlr/core/runtime.h"
 #include "vlr/media/audio_reader.h"
@@ -439,10 +441,10 @@ void ExportExecutionModel::handle_task_error(const std::string& message) {
     std::string obstacle = export_obstacle(job_sources_, job_output_);
     if (obstacle.empty()) obstacle = changed_source(job_containers_);
     if (!obstacle.empty()) {
-        emit export_failed(QString::fromStdString(obstacle));
+        emit export_failed(shown_text(QString::fromStdString(obstacle)));
         return;
     }
-    emit export_failed(QString::fromStdString(message + "\n" + EXPORT_HELP_TEXT + support_email()));
+    emit export_failed(shown_text(QString::fromStdString(message + "\n" + EXPORT_HELP_TEXT + support_email())));
 }
 
 bool ExportExecutionModel::refuse_obstacle(const std::vector<std::string>& sources, const std::string& output_path) {
@@ -456,7 +458,7 @@ bool ExportExecutionModel::refuse_obstacle(const std::vector<std::string>& sourc
     reset_progress();
     set_error_message(obstacle);
     set_status(ExportStatus::ERROR);
-    emit export_failed(QString::fromStdString(obstacle));
+    emit export_failed(shown_text(QString::fromStdString(obstacle)));
     return true;
 }
 
@@ -469,7 +471,7 @@ bool ExportExecutionModel::refuse_changed_source(
     reset_progress();
     set_error_message(changed);
     set_status(ExportStatus::ERROR);
-    emit export_failed(QString::fromStdString(changed));
+    emit export_failed(shown_text(QString::fromStdString(changed)));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "vlr/models/hints/feedback_service.h"
 
+#include "vlr/core/shown_text.h"
+
 #include "vlr/core/api_config.h"
 #include "vlr/core/http_client.h"
 #include "vlr/core/runtime.h"
@@ -52,7 +54,7 @@ void FeedbackService::send_feedback(const QString& topic, const QString& content
     });
     connect(worker->signals_object().get(), &WorkerSignals::error, this,
             [this, cancelled = send_cancelled_](const QString& error) {
-                if (!*cancelled) emit feedbackFailed(error);
+                if (!*cancelled) emit feedbackFailed(shown_text(error));
             });
     QThreadPool::globalInstance()->start(worker);
 }

@@ -642,8 +642,9 @@ std::optional<std::string> media_signature_mismatch(const Json& saved, const spl
         const double want = it->get<double>();
         const double have = found.at(k::MEDIA_DURATION).get<double>();
         if (std::isfinite(want) && std::abs(have - want) > MEDIA_DURATION_TOLERANCE) {
+            // A number keeps its unit on its line (no-break spaces).
             char text[128];
-            std::snprintf(text, sizeof text, "it runs %.2f s, the project's media %.2f s", have, want);
+            std::snprintf(text, sizeof text, "it runs %.2f\u00a0s, the project's media %.2f\u00a0s", have, want);
             return std::string(text);
         }
     }

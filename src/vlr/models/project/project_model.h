@@ -88,6 +88,8 @@ inline constexpr char SEGMENT_END[] = "end";
 inline constexpr char BLACK_SEGMENTS[] = "segments";
 inline constexpr char BLACK_PARAMS[] = "params";
 inline constexpr char BLACK_DETECTION_AREA[] = "detection_area";
+// Whether the sections were drawn on the timeline when the project was saved (absent: drawn).
+inline constexpr char BLACK_SHOWN[] = "shown";
 inline constexpr char BLACK_AVG_BRIGHTNESS[] = "avg_brightness";
 inline constexpr char BLACK_MAX_BRIGHTNESS[] = "max_brightness";
 inline constexpr char BLACK_MIN_FRAMES[] = "min_frames";

@@ -187,6 +187,40 @@ TEST(AppScene, TheOpenButtonShowsTheFileDialog) {
     QMetaObject::invokeMethod(dialog, "close");
 }
 
+// The Open dialogs start in the folder of the latest project at first, then in that of the file
+// opened last, whatever folder the program was started in.
+TEST(AppScene, TheOpenDialogsStartWhereTheLastFileWas) {
+    if (rerun_under_xvfb()) return;
+    namespace fs = std::filesystem;
+    const fs::path projects = scratch_dir("scene_open_folder_projects");
+    const fs::path project = projects / "earlier.vlrproj";
+    write_text(project, "{}");
+    AppScene app("scene_open_folder", false, [&](models::SettingsModel& settings) {
+        settings.add_recent_project(QString::fromStdString(project.string()));
+    });
+    ASSERT_NE(app.window, nullptr);
+    show(app.window, 1280, 800);
+    ASSERT_NE(wait_for(app.window, "startOpenMediaButton"), nullptr);
+    QObject* media_dialog = file_dialog(app.window, "Open a media file");
+    QObject* project_dialog = file_dialog(app.window, "Open a project");
+    ASSERT_NE(media_dialog, nullptr);
+    ASSERT_NE(project_dialog, nullptr);
+    const auto folder_of = [](QObject* dialog) { return dialog->property("currentFolder").toUrl().toLocalFile(); };
+    click(app.window, find(app.window, "startOpenMediaButton"));
+    EXPECT_EQ(folder_of(media_dialog).toStdString(), projects.string());
+    QMetaObject::invokeMethod(media_dialog, "close");
+
+    const fs::path media =
+        ffmpeg_fixture("scene_open_folder.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=1", "-c:v",
+                                                 "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    ASSERT_TRUE(open_source(app.window, media.string()));
+    for (QObject* dialog : {media_dialog, project_dialog}) {
+        QMetaObject::invokeMethod(app.window, "openDialogAtLastFolder", Q_ARG(QVariant, QVariant::fromValue(dialog)));
+        EXPECT_EQ(folder_of(dialog).toStdString(), media.parent_path().string());
+        QMetaObject::invokeMethod(dialog, "close");
+    }
+}
+
 // The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
 double contrast(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {

@@ -4,6 +4,7 @@
 // cancel; a preset keeps the settings; the interchange timeline is written.
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QWheelEvent>
@@ -84,6 +85,14 @@ TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
     ASSERT_TRUE(spin_until([&] { return shown(result); }));
     EXPECT_EQ(result->property("text").toString().toStdString(), "Exported to " + expected.string());
     EXPECT_TRUE(shown(named(window, "exportOpenFolder")));
+    // Where no file manager opens the folder, the result says so and where the file is.
+    EXPECT_FALSE(shown(named(window, "exportNoFileManager")));
+    QObject nowhere;
+    QDesktopServices::setUrlHandler("file", &nowhere, "no_such_slot");
+    ASSERT_TRUE(click(window, "exportOpenFolder"));
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(text_of(named(window, "exportNoFileManager")).toStdString(),
+              "No file manager could be opened here. The export is in " + dir.string() + ".");
     QQuickItem* stats = named(window, "exportStats");
     ASSERT_TRUE(spin_until([&] { return shown(stats); }));
     const auto& counts = execution().export_stats();

@@ -447,7 +447,7 @@ TEST_F(LeavingAnEdit, AProjectWhoseMediaWasMovedIsOpenedWithTheFileLocatedElsewh
     ASSERT_TRUE(spin_until([&] { return dialog_open("relinkMediaDialog"); }, 20000))
         << child(ws, "mediaSession")->property("mediaError").toString().toStdString() << " / "
         << media_name().toStdString();
-    EXPECT_TRUE(text_of(named(window, "relinkMediaText")).contains("runs 3.00 s"))
+    EXPECT_TRUE(text_of(named(window, "relinkMediaText")).contains(QStringLiteral("runs 3.00\u00a0s")))
         << text_of(named(window, "relinkMediaText")).toStdString();
     EXPECT_EQ(child(ws, "mediaSession")->property("mediaDuration").toDouble(), 0.0);
     grab(window, "relink_refused");

@@ -105,6 +105,15 @@ TEST_F(SceneSettings, EditsAShortcutAndKeepsItAsAUserSet) {
     ASSERT_FALSE(builtin.isEmpty());
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
     grab(window, "settings_shortcuts_light");
+    // The names of the keys follow a switch of the language while the list is shown.
+    QQuickItem* playback_keys = named(window, "shortcutKeys_toggle_playback");
+    ASSERT_NE(playback_keys, nullptr);
+    EXPECT_EQ(playback_keys->property("text").toString().toStdString(), "Space");
+    languages->setLanguage("ru");
+    EXPECT_TRUE(spin_until([&] { return playback_keys->property("text").toString() == QStringLiteral("Пробел"); }))
+        << playback_keys->property("text").toString().toStdString();
+    languages->setLanguage("en");
+    EXPECT_TRUE(spin_until([&] { return playback_keys->property("text").toString() == QStringLiteral("Space"); }));
     // The wheel scrolls the list.
     QQuickItem* list = named(window, "settingsShortcutList");
     ASSERT_NE(list, nullptr);

@@ -313,6 +313,19 @@ TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUs
     ASSERT_EQ(sink.opened.size(), 1);
     EXPECT_EQ(sink.opened[0], QUrl::fromLocalFile(QString::fromStdString(folder.string())));
 
+    // A file there that is no model: its error is said and no run can start with it.
+    EXPECT_TRUE(shown(named(window, "startTranscriptionButton")) &&
+                named(window, "startTranscriptionButton")->isEnabled());
+    write_text(folder / "ggml-tiny.bin", std::string(4096, 'x'));
+    EXPECT_TRUE(spin_until([&] {
+        settle(window, 20);
+        return !named(window, "startTranscriptionButton")->isEnabled();
+    }));
+    EXPECT_TRUE(controller->modelFileDamaged());
+    EXPECT_TRUE(text_of(named(window, "transcribeDownloadMessage")).startsWith("Error: "))
+        << text_of(named(window, "transcribeDownloadMessage")).toStdString();
+    fs::remove(folder / "ggml-tiny.bin");
+
     // The files put into the folder by hand: the page stops offering the download by itself.
     fs::copy_file(tiny, folder / "ggml-tiny.bin");
     fs::copy_file(silero, folder / "ggml-silero-v6.2.0.bin");
@@ -322,6 +335,7 @@ TEST_F(SceneTranscribeOffline, TheModelsFolderIsShownOpenedAndAModelPutThereIsUs
     }));
     EXPECT_FALSE(controller->needsDownload());
     EXPECT_FALSE(controller->vadModelMissing());
+    EXPECT_TRUE(named(window, "startTranscriptionButton")->isEnabled());
 
     // And a run uses them: no download is tried, the model loads, the run ends without an error.
     controller->start_transcription();
