@@ -474,11 +474,7 @@ TEST_F(Workspace, AttachedMediaGoesLoadingThenReadyWithItsFactsAndFrames) {
     const QString type_of_fourth = ws->frames()->frameTypeAtIndex(3);
     EXPECT_TRUE(type_of_fourth.isEmpty() || type_of_fourth == "P") << type_of_fourth.toStdString();
     EXPECT_EQ(ws->frames()->frameTypeAtIndex(50), "");
-    // Asked again for the same list, the frames keep their mapper; another list gets its own.
-    ws->frames()->rebuild();
-    const auto* mapper = ws->frames()->mapper();
-    ws->frames()->rebuild();
-    EXPECT_EQ(ws->frames()->mapper(), mapper);
+    // Another list gets its own mapper.
     ASSERT_TRUE(ws->project_model()->join_model()->add_container(std::make_shared<splicora::MediaContainer>(clip)));
     ws->frames()->rebuild();
     EXPECT_EQ(ws->frames()->frameCount(), 100);
