@@ -3,7 +3,7 @@
 // selected, picture type, NAL unit type, group of pictures, file).
 //
 //     FrameQueries frames(&project, &cache);
-//     frames.rebuild();                       // after every change of the join list
+//     frames.set_mapper(made);                // made by VideoTimelineMapper::from_entries
 //     frames.frame_index_at_time(1.0);        // 25 for a 25 fps clip
 //     frames.nalTypeAtIndex(0);               // "5 (IDR)" for H.264
 //

@@ -318,6 +318,7 @@ void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContain
         parts_.analysis->cancel_analysis();
         parts_.transcription->reset_transcription();
         parts_.frames->clear();
+        parts_.playback_model->set_media_container(nullptr);
         try {
             parts_.preview_decode_engine->set_media_container(nullptr);
         } catch (const std::exception& error) {
