@@ -1,8 +1,9 @@
 // Times a 10-range keyframe-aware export of a 10-minute 720p30 H.264+AAC file (2-second groups of
 // pictures) beside `ffmpeg -c copy` of the same ranges (not frame-exact: the I/O floor) and beside
-// a full re-encode of them at the same quality (libx264, CRF 18); then a 20-range export of a
-// 10-minute 1080p30 H.264 High file with B-frames beside `ffmpeg -c copy` and a full re-encode of
-// its ranges; then a 20-range export of the 2-hour 1080p30 recording joined from 60 pieces (every
+// a full re-encode of them at the same quality (libx264, CRF 18) and beside the export's floor (that
+// copy plus one encode of as many pictures as the export re-encodes); then a 20-range export of a
+// 10-minute 1080p30 H.264 High file with B-frames beside `ffmpeg -c copy`, a full re-encode of its
+// ranges and its floor (in wall and processor time); then a 20-range export of the 2-hour 1080p30 recording joined from 60 pieces (every
 // range starting and ending inside a group of pictures), timed from opening the file (the index
 // included), with its peak memory, beside `ffmpeg -c copy` of the same ranges and its peak memory
 // and beside the export's floor (that copy plus one encode of the pictures the export re-encodes,
@@ -164,6 +165,8 @@ double recode_seconds(const fs::path& source, const std::vector<std::pair<double
     });
 }
 
+vlr::bench::RunFigures piece_encode(const fs::path& source, long long pictures, int threads = 0);
+
 // The 1080p case: 10 minutes of 1080p30 H.264 High (3 B-frames, 2-second groups) with AAC, 20
 // kept ranges of 14.1 s that start and end inside groups.
 int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
@@ -215,8 +218,18 @@ int bench_1080p(const fs::path& work, bool only_ours, int rounds) {
         ours_cpu.cpu, copy_cpu.cpu, ours_cpu.cpu / copy_cpu.cpu, load_before, load_average());
     std::printf("1080p B-frames, 20 ranges: recoded frames: %lld, copied packets: %lld\n", stats["recoded_frames"],
                 stats["remuxed_packets"]);
+    vlr::bench::RunFigures encode;
+    const Timed encode_cpu = timed_children([&] { encode = piece_encode(source, stats["recoded_frames"]); });
+    std::printf(
+        "1080p B-frames, 20 ranges: floor %.2f s (ffmpeg -c copy %.2f s and one encode of the %lld pictures %.2f s), "
+        "processor time %.2f s (%.2f s and %.2f s): the export is %.2fx the floor in wall time, %.2fx in processor "
+        "time\n",
+        copy + encode.seconds, copy, stats["recoded_frames"], encode.seconds, copy_cpu.cpu + encode_cpu.cpu,
+        copy_cpu.cpu, encode_cpu.cpu, ours / (copy + encode.seconds), ours_cpu.cpu / (copy_cpu.cpu + encode_cpu.cpu));
     std::printf("splicora_cut_1080p_vs_reencode: %.2f s vs ffmpeg full re-encode: %.2f s = ratio %.2f\n", ours, recode,
                 recode / ours);
+    std::printf("splicora_cut_1080p_vs_floor: %.2f s vs floor: %.2f s = ratio %.3f\n", ours, copy + encode.seconds,
+                ours / (copy + encode.seconds));
     std::printf("splicora_cut_1080p: %.2f s vs ffmpeg -c copy: %.2f s = ratio %.2f (target <= 3)\n", ours, copy,
                 ours / copy);
     return 0;
@@ -277,7 +290,7 @@ TwoHourFigures two_hour_run(const splicora::MediaContainer& mc, const fs::path& 
 // re-encodes, from the same file and with the pieces' settings (libx264 "superfast" at the default
 // rate factor, no B-frames, CAVLC, no look-ahead), decoding included; on libx264's own choice of
 // threads (one and a half per core), or on `threads` (> 0) as the export's piece encoders get.
-vlr::bench::RunFigures piece_encode(const fs::path& source, long long pictures, int threads = 0) {
+vlr::bench::RunFigures piece_encode(const fs::path& source, long long pictures, int threads) {
     std::vector<std::string> args{"ffmpeg",        "-hide_banner", "-loglevel", "error",
                                   "-nostdin",      "-ss",          "120",       "-i",
                                   source.string(), "-an",          "-frames:v", std::to_string(pictures),
@@ -577,7 +590,12 @@ int main() {
     print_quality();
     std::printf("splicora_cut_vs_reencode: %.2f s vs ffmpeg full re-encode: %.2f s = ratio %.2f (target >= 10)\n", ours,
                 recode, recode / ours);
+    const vlr::bench::RunFigures encode = piece_encode(source, stats["recoded_frames"]);
+    std::printf("floor %.2f s: ffmpeg -c copy %.2f s and one encode of the %lld pictures %.2f s\n",
+                copy + encode.seconds, copy, stats["recoded_frames"], encode.seconds);
     std::printf("splicora_cut: %.2f s vs ffmpeg -c copy: %.2f s = ratio %.2f (target <= 3)\n", ours, copy, ours / copy);
+    std::printf("splicora_cut_vs_floor: %.2f s vs floor: %.2f s = ratio %.3f\n", ours, copy + encode.seconds,
+                ours / (copy + encode.seconds));
     const int rc = bench_1080p(work, false, rounds);
     std::fputs(two_hour.c_str(), stdout);
     fs::remove_all(work);

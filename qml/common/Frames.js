@@ -1,10 +1,12 @@
 .pragma library
 // Frame look-ups of the workspace that the preview, the transport bar and the frame strip share.
 
-// Whether the workspace has video frames indexed to ask about: from the moment the media is
-// attached (its frames are indexed by then), not only once its analysis audio is complete.
+// Whether the workspace has video frames indexed to ask about: from the moment the frame index of
+// the attached media is in (shortly after it is attached), not only once its analysis audio is
+// complete.
 function indexed(workspace) {
-    return !!workspace && workspace.mediaSession.hasVideo && workspace.mediaSession.mediaDuration > 0
+    return !!workspace && workspace.frames.indexed && workspace.mediaSession.hasVideo
+           && workspace.mediaSession.mediaDuration > 0
 }
 
 // The global frame index under the playhead; -1 while no video frames are indexed.

@@ -64,33 +64,22 @@ FrameQueries::FrameQueries(const models::ProjectModel* project_model, const mode
 
 FrameQueries::~FrameQueries() = default;
 
-std::vector<FrameQueries::MappedFile> FrameQueries::mapped_files(const models::JoinEntryList& entries) {
-    std::vector<MappedFile> files;
-    files.reserve(entries.size());
-    for (const auto& entry : entries) {
-        const auto* container = entry ? entry->media_container.get() : nullptr;
-        files.push_back({entry, container ? container->video_frame_seconds.size() : 0});
-    }
-    return files;
+void FrameQueries::rebuild() {
+    set_mapper(models::VideoTimelineMapper::from_join_model(*project_model_->join_model()));
 }
 
-void FrameQueries::rebuild() {
-    // The media change and the timeline's ready report both ask for it: a list whose files are the
-    // same as the mapper's keeps it (a long recording's is made from hundreds of thousands of frames).
-    std::vector<MappedFile> files = mapped_files(project_model_->join_model()->entries());
-    if (mapper_ && !files.empty() && files == mapped_) return;
-    if (auto mapper = models::VideoTimelineMapper::from_join_model(*project_model_->join_model())) {
+void FrameQueries::set_mapper(std::optional<models::VideoTimelineMapper> mapper) {
+    if (mapper)
         mapper_ = std::make_unique<models::VideoTimelineMapper>(std::move(*mapper));
-        mapped_ = std::move(files);
-    } else {
+    else
         mapper_.reset();
-        mapped_.clear();
-    }
+    emit indexChanged();
 }
 
 void FrameQueries::clear() {
+    const bool had = mapper_ != nullptr;
     mapper_.reset();
-    mapped_.clear();
+    if (had) emit indexChanged();
 }
 
 int FrameQueries::frame_index_at_time(double t) const {

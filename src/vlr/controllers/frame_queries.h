@@ -3,12 +3,12 @@
 // selected, picture type, NAL unit type, group of pictures, file).
 //
 //     FrameQueries frames(&project, &cache);
-//     frames.rebuild();                       // after every change of the join list
+//     frames.set_mapper(made);                // made by VideoTimelineMapper::from_entries
 //     frames.frame_index_at_time(1.0);        // 25 for a 25 fps clip
 //     frames.nalTypeAtIndex(0);               // "5 (IDR)" for H.264
 //
-// The scene asks them through the workspace's "frames". GUI thread only; the mapper is rebuilt by
-// the media session whenever the media changes.
+// The scene asks them through the workspace's "frames". GUI thread only; the media session hands in
+// the mapper, made on a worker thread, once after every media change.
 #pragma once
 
 #include <QObject>
@@ -20,17 +20,19 @@
 #include <vector>
 
 #include "vlr/models/cuts/join_model.h"
+#include "vlr/models/cuts/video_timeline_mapper.h"
 
 namespace vlr::models {
 class FrameImageCache;
 class ProjectModel;
-class VideoTimelineMapper;
 }  // namespace vlr::models
 
 namespace vlr::controllers {
 
 class FrameQueries : public QObject {
     Q_OBJECT
+    // Whether there is a mapper to ask; changes (with indexChanged) whenever the mapper does.
+    Q_PROPERTY(bool indexed READ indexed NOTIFY indexChanged)
 public:
     // Both are the workspace's and outlive this object; a failed query of the scene's script is
     // raised in the QML engine this object is known to.
@@ -38,12 +40,15 @@ public:
                  QObject* parent = nullptr);
     ~FrameQueries() override;
 
-    // The mapper over the join list as it is now (none when no file has video) ...
+    // The mapper over the join list as it is now (none when no file has video), made here ...
     void rebuild();
+    // ... or made beforehand (VideoTimelineMapper::from_entries on another thread) ...
+    void set_mapper(std::optional<models::VideoTimelineMapper> mapper);
     // ... or none: frame queries must not answer from media that is gone.
     void clear();
     // The time-to-frame mapper of the attached media; null without video frames.
     const models::VideoTimelineMapper* mapper() const { return mapper_.get(); }
+    bool indexed() const { return mapper_ != nullptr; }
 
     // std::runtime_error naming the scene's slot ("frameIndexAtTime() called without loaded video
     // frames") without video frames.
@@ -66,24 +71,17 @@ public:
     Q_INVOKABLE int gopIndexAtFrame(int frame_index) const;
     Q_INVOKABLE int fileIndexAtFrame(int frame_index) const;
 
+signals:
+    void indexChanged();
+
 private:
     // The global frame time of a frame (presentation time in its file minus the container's start,
     // plus the file's offset); none when the frame is not a video frame of an attached file.
     std::optional<double> global_frame_time(int frame_index) const;
 
-    // What the mapper was made from: the join list's entries (immutable once listed) with the
-    // number of video frames of each one's container.
-    struct MappedFile {
-        models::JoinEntryPtr entry;
-        std::size_t frames = 0;
-        bool operator==(const MappedFile&) const = default;
-    };
-    static std::vector<MappedFile> mapped_files(const models::JoinEntryList& entries);
-
     const models::ProjectModel* project_model_;
     const models::FrameImageCache* frame_cache_;
     std::unique_ptr<models::VideoTimelineMapper> mapper_;
-    std::vector<MappedFile> mapped_;
 };
 
 }  // namespace vlr::controllers

@@ -34,6 +34,7 @@ extern "C" {
 #include "vlr/media/mp4_recovery/mp4_recovery.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_manager.h"
+#include "vlr/models/cuts/video_timeline_mapper.h"
 #include "vlr/models/export/join_files.h"
 #include "vlr/models/hints/hint_manager.h"
 #include "vlr/models/media/audio_tracks_model.h"
@@ -283,6 +284,9 @@ MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : Q
     connect(parts_.transcript, &TranscriptController::time_range_selected, this,
             [this](const QVariant& range) { handle_time_range_selected(range); });
     connect(timeline, &models::TimelineBackend::mediaReady, this, [this] { handle_timeline_media_ready(); });
+    // The frame indexes of every media change are made here, off the GUI thread, and handed in.
+    parts_.playback_model->set_frame_index_handed_in(true);
+    parts_.preview_decode_engine->set_records_handed_in(true);
     connect(timeline, &models::TimelineBackend::statusChanged, this, [this] { sync_media_status(); });
     file_watcher_ = new QFileSystemWatcher(this);
     connect(file_watcher_, &QFileSystemWatcher::fileChanged, this,
@@ -307,10 +311,15 @@ void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContain
     parts_.playback_model->clear_loop();
 
     if (!container) {
+        ++frame_index_generation_;
+        if (frame_index_handle_) frame_index_handle_->cancel();
+        frame_index_handle_.reset();
+        picture_for_preview_.reset();
         pending_timeline_state_.reset();
         parts_.analysis->cancel_analysis();
         parts_.transcription->reset_transcription();
         parts_.frames->clear();
+        parts_.playback_model->set_media_container(nullptr);
         try {
             parts_.preview_decode_engine->set_media_container(nullptr);
         } catch (const std::exception& error) {
@@ -340,14 +349,14 @@ void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContain
         emit mediaMetadataChanged();
         media_error_.clear();
         emit mediaErrorChanged();
+        // The first picture of this media goes to the preview with the frame indexes.
+        if (first_picture_ && container->path == first_picture_->path) picture_for_preview_ = first_picture_;
+        start_frame_index(container);
         // Attached media ends an earlier failure: the status follows the timeline again.
         if (media_status_ == QLatin1String(STATUS_ERROR)) set_media_status(derived_media_status());
         sync_media_status();
-        // The mapper follows the list at once, not only at the timeline's next ready report.
-        parts_.frames->rebuild();
         apply_pending_timeline_state();
     }
-    // The first picture of this media was handed over to the preview (or the media is gone).
     if (!container || (first_picture_ && container->path == first_picture_->path)) first_picture_.reset();
     set_first_picture_shown(false);
     parts_.hint_manager->set_timeline_ready(container != nullptr);
@@ -356,13 +365,57 @@ void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContain
     if (parts_.audio_engine) parts_.audio_engine->on_media_changed(container);
 }
 
-void MediaSessionController::handle_timeline_media_ready() {
-    apply_pending_timeline_state();
-    const auto container = parts_.project_model->media_container();
-    parts_.preview_decode_engine->set_media_container(container);
-    hand_over_first_picture();
-    parts_.playback_model->set_media_container(container);
-    parts_.frames->rebuild();
+void MediaSessionController::handle_timeline_media_ready() { apply_pending_timeline_state(); }
+
+namespace {
+
+// The frame indexes of one listing of the join list, made on a worker thread.
+struct FrameIndexes {
+    std::shared_ptr<splicora::MediaContainer> container;
+    models::JoinedFrames playback;
+    std::optional<models::VideoTimelineMapper> mapper;
+    std::map<int, models::SessionParamsPtr> records;
+};
+using FrameIndexesPtr = std::shared_ptr<FrameIndexes>;
+
+}  // namespace
+
+void MediaSessionController::start_frame_index(const std::shared_ptr<splicora::MediaContainer>& container) {
+    if (frame_index_handle_) frame_index_handle_->cancel();
+    models::Task task([container, entries = parts_.project_model->join_model()->entries()] {
+        auto made = std::make_shared<FrameIndexes>();
+        made->container = container;
+        if (container->video_stream) made->playback = models::PlaybackModel::frame_index_of(entries, *container);
+        made->mapper = models::VideoTimelineMapper::from_entries(entries);
+        made->records = models::PreviewDecodeEngine::session_params_of(entries);
+        return QVariant::fromValue(made);
+    });
+    frame_index_handle_ =
+        submit(std::move(task), {}, models::TaskPriority::HIGH, &MediaSessionController::frame_index_generation_,
+               &MediaSessionController::on_frame_index, &MediaSessionController::on_frame_index_error);
+}
+
+void MediaSessionController::on_frame_index(const QVariant& result) {
+    frame_index_handle_.reset();
+    const auto made = result.value<FrameIndexesPtr>();
+    if (made && made->container == parts_.project_model->media_container()) {
+        models::PreviewDecodeEngine* preview = parts_.preview_decode_engine;
+        preview->set_media(made->container, std::move(made->records));
+        hand_over_first_picture(picture_for_preview_);
+        if (!preview->records().empty()) preview->update_playback(0, false);
+        parts_.playback_model->set_media_container(made->container, std::move(made->playback));
+        parts_.frames->set_mapper(std::move(made->mapper));
+    }
+    picture_for_preview_.reset();
+    sync_media_status();
+}
+
+void MediaSessionController::on_frame_index_error(const QVariant& error) {
+    frame_index_handle_.reset();
+    picture_for_preview_.reset();
+    log.warning("The frame index could not be made: %s", error.toString().toStdString().c_str());
+    parts_.frames->clear();
+    sync_media_status();
 }
 
 void MediaSessionController::handle_timeline_state_loaded(const Json& timeline_state) {
@@ -410,7 +463,7 @@ double MediaSessionController::video_aspect_ratio() const {
 }
 
 QString MediaSessionController::derived_media_status() const {
-    if (parts_.timeline_backend->_get_status() == QLatin1String(STATUS_LOADING))
+    if (parts_.timeline_backend->_get_status() == QLatin1String(STATUS_LOADING) || frame_index_handle_)
         return QString::fromLatin1(STATUS_LOADING);
     if (!parts_.project_model->media_container()) return QString::fromLatin1(STATUS_IDLE);
     return QString::fromLatin1(STATUS_READY);
@@ -561,14 +614,14 @@ void MediaSessionController::drop_first_picture() {
     set_first_picture_shown(false);
 }
 
-void MediaSessionController::hand_over_first_picture() {
-    if (!first_picture_) return;
+void MediaSessionController::hand_over_first_picture(const std::shared_ptr<const models::FirstPicture>& picture) {
+    if (!picture) return;
     const auto& records = parts_.preview_decode_engine->records();
     const auto record = records.find(0);
-    if (record == records.end() || !record->second || !models::is_frame_zero(*first_picture_, *record->second)) return;
+    if (record == records.end() || !record->second || !models::is_frame_zero(*picture, *record->second)) return;
     models::FrameImageCache* cache = parts_.frame_cache;
     if (!cache->imageForIndex(FIRST_FRAME))
-        cache->store_frame(cache->generation(), FIRST_FRAME, first_picture_->image, first_picture_->frame_type, true);
+        cache->store_frame(cache->generation(), FIRST_FRAME, picture->image, picture->frame_type, true);
 }
 
 void MediaSessionController::set_first_picture_shown(bool shown) {
@@ -593,6 +646,11 @@ void MediaSessionController::forget_cancelled_loads() {
     // The cancelled tasks report nothing: forget them, so that the status does not stay "loading"
     // and later additions are accepted.
     cancel_pending_loads();
+    // The attached media still needs its frame indexes: they are made again.
+    if (frame_index_handle_) {
+        frame_index_handle_.reset();
+        if (const auto container = parts_.project_model->media_container()) start_frame_index(container);
+    }
     sync_media_status();
 }
 

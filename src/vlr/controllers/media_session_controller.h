@@ -189,8 +189,9 @@ public:
     //  2. the undo history (kept by a join-list edit), the playhead and the loop; then with no media
     //     the held per-track state, analysis, transcript, frame queries, preview, frame cache, name
     //     and duration, status "idle", error text and a pause; with media analysis, transcript
-    //     (kept by a join-list edit), name and duration, error text, status, frame queries and a
-    //     held per-track state;
+    //     (kept by a join-list edit), name and duration, error text, the frame indexes started on a
+    //     worker thread (the playback's, the frame queries' and the preview's, handed in together
+    //     when made; the status stays "loading" until then), status and a held per-track state;
     //  3. the hints (timeline ready, video);
     //  4. the audio preview engine (sound output torn down and set up for the new media).
     void attach(const std::shared_ptr<splicora::MediaContainer>& container);
@@ -270,7 +271,12 @@ private:
     // Gives up the first picture in flight, and takes the shown one away.
     void drop_first_picture();
     // After the preview took up newly attached media: the first picture as its frame 0, when it is.
-    void hand_over_first_picture();
+    void hand_over_first_picture(const std::shared_ptr<const models::FirstPicture>& picture);
+    // The frame indexes of the join list as it is now (the playback's, the frame queries' mapper and
+    // the preview's records), made on a worker thread; until they are in, the status is "loading".
+    void start_frame_index(const std::shared_ptr<splicora::MediaContainer>& container);
+    void on_frame_index(const QVariant& result);
+    void on_frame_index_error(const QVariant& error);
     void set_first_picture_shown(bool shown);
     void cancel_pending_join_add();
     void on_media_container_created(const QVariant& result);
@@ -291,7 +297,8 @@ private:
     void start_loading();
     void sync_media_status();
     void set_media_status(const QString& value);
-    // The status the timeline and the attached media give: "loading", "idle" or "ready".
+    // The status the timeline, the frame indexes in the making and the attached media give:
+    // "loading", "idle" or "ready".
     QString derived_media_status() const;
     void apply_media_error(const QString& message);
     void show_media(const QString& path);
@@ -322,6 +329,10 @@ private:
     std::uint64_t first_picture_generation_ = 0;
     std::shared_ptr<models::TaskHandle> first_picture_handle_;
     std::shared_ptr<const models::FirstPicture> first_picture_;
+    // The frame indexes in the making, bumped by every start; and the first picture they hand over.
+    std::uint64_t frame_index_generation_ = 0;
+    std::shared_ptr<models::TaskHandle> frame_index_handle_;
+    std::shared_ptr<const models::FirstPicture> picture_for_preview_;
     bool first_picture_shown_ = false;
     std::shared_future<void> index_hold_;
     std::optional<std::int64_t> index_part_bytes_;

@@ -9,6 +9,7 @@
 #include "vlr/controllers/workspace_hints.h"
 #include "vlr/models/export/export_execution_model.h"
 #include "vlr/models/playback/audio_preview_engine.h"
+#include "vlr/models/playback/playback_model.h"
 #include "vlr/models/preview/preview_decode_engine.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
@@ -473,11 +474,7 @@ TEST_F(Workspace, AttachedMediaGoesLoadingThenReadyWithItsFactsAndFrames) {
     const QString type_of_fourth = ws->frames()->frameTypeAtIndex(3);
     EXPECT_TRUE(type_of_fourth.isEmpty() || type_of_fourth == "P") << type_of_fourth.toStdString();
     EXPECT_EQ(ws->frames()->frameTypeAtIndex(50), "");
-    // Asked again for the same list, the frames keep their mapper; another list gets its own.
-    ws->frames()->rebuild();
-    const auto* mapper = ws->frames()->mapper();
-    ws->frames()->rebuild();
-    EXPECT_EQ(ws->frames()->mapper(), mapper);
+    // Another list gets its own mapper.
     ASSERT_TRUE(ws->project_model()->join_model()->add_container(std::make_shared<splicora::MediaContainer>(clip)));
     ws->frames()->rebuild();
     EXPECT_EQ(ws->frames()->frameCount(), 100);
@@ -501,6 +498,45 @@ TEST_F(Workspace, AttachedMediaGoesLoadingThenReadyWithItsFactsAndFrames) {
     expect_runtime_error([&] { ws->frames()->frame_count(); }, "frameCount() called without loaded video frames");
     EXPECT_THROW(ws->frames()->frame_index_at_time(1.0), std::runtime_error);
     EXPECT_THROW(ws->frames()->frame_time_for_index(0), std::runtime_error);
+}
+
+// The frame indexes of a media change are made on a worker thread: until they are in, the status
+// is "loading"; then the playback, the frame queries and the preview all follow the same list.
+TEST_F(Workspace, TheFrameIndexesFollowEveryMediaChangeTogether) {
+    auto* playback = qobject_cast<models::PlaybackModel*>(ws->_get_playbackController());
+    auto* preview = qobject_cast<models::PreviewDecodeEngine*>(ws->_get_previewDecoder());
+    ASSERT_TRUE(playback && preview);
+    const std::string clip = video_clip();
+    const auto expect_indexes = [&](std::int64_t frames, std::size_t files) {
+        EXPECT_EQ(ws->frames()->frame_count(), frames);
+        EXPECT_EQ(playback->frame_count(), frames);
+        EXPECT_EQ(preview->records().size(), files);
+        EXPECT_TRUE(ws->frames()->indexed());
+    };
+    project().attach_media_container(std::make_shared<splicora::MediaContainer>(clip), clip);
+    EXPECT_EQ(ws->media_session()->_get_mediaStatus(), "loading");
+    ASSERT_TRUE(test::spin_until([&] { return ws->media_session()->_get_mediaStatus() == QLatin1String("ready"); }));
+    expect_indexes(50, 1);
+    ASSERT_EQ(preview->records().count(0), 1U);
+    EXPECT_EQ(preview->records().at(0)->frame_count(), 50);
+
+    ws->media_session()->append_to_join_list(std::make_shared<splicora::MediaContainer>(clip),
+                                             QString::fromStdString(clip));
+    EXPECT_EQ(ws->media_session()->_get_mediaStatus(), "loading");
+    ASSERT_TRUE(test::spin_until([&] { return ws->media_session()->_get_mediaStatus() == QLatin1String("ready"); }));
+    expect_indexes(100, 2);
+    EXPECT_EQ(preview->records().at(1)->frame_index_offset, 50);
+    EXPECT_DOUBLE_EQ(playback->time_for_index(50), ws->frames()->frame_time_for_index(50));
+
+    ASSERT_TRUE(ws->media_session()->removeMedia(0));
+    ASSERT_TRUE(test::spin_until([&] { return ws->media_session()->_get_mediaStatus() == QLatin1String("ready"); }));
+    expect_indexes(50, 1);
+
+    // No media: no index anywhere.
+    ws->media_session()->clearMedia();
+    EXPECT_FALSE(ws->frames()->indexed());
+    EXPECT_EQ(playback->frame_count(), 0);
+    EXPECT_TRUE(preview->records().empty());
 }
 
 TEST_F(Workspace, AFrameQueryWithoutVideoIsAScriptErrorInTheScene) {

@@ -61,7 +61,11 @@ std::optional<VideoTimelineMapper> VideoTimelineMapper::from_container(const spl
 }
 
 std::optional<VideoTimelineMapper> VideoTimelineMapper::from_join_model(const JoinModel& join_model) {
-    const auto entries = join_model.entries();
+    return from_entries(join_model.entries());
+}
+
+std::optional<VideoTimelineMapper> VideoTimelineMapper::from_entries(
+    const std::vector<std::shared_ptr<const JoinFileEntry>>& entries) {
     if (entries.empty()) {
         return std::nullopt;
     }

@@ -42,6 +42,9 @@ public:
     static std::optional<VideoTimelineMapper> from_container(const splicora::MediaContainer& container);
     // Over the join list in global time; absent when no file has a container with video.
     static std::optional<VideoTimelineMapper> from_join_model(const JoinModel& join_model);
+    // The same over a listing of the join list's entries (any thread: the entries are immutable).
+    static std::optional<VideoTimelineMapper> from_entries(
+        const std::vector<std::shared_ptr<const JoinFileEntry>>& entries);
 
     // The frame whose time is nearest to `t` (halfway: the earlier one); 0 without frames.
     std::int64_t index_at_time(double t) const;

@@ -329,26 +329,32 @@ void PlaybackModel::set_join_model(JoinModel* join_model) {
 
 void PlaybackModel::on_join_files_changed() {
     cuts_cache_.reset();
+    if (frame_index_handed_in_) return;
     const auto container = project_model_->media_container();
     if (!has_video(container.get())) return;
     rebuild_frame_index(*container);
 }
 
 void PlaybackModel::rebuild_frame_index(const splicora::MediaContainer& fallback) {
+    adopt_frame_index(frame_index_of(join_model_ ? join_model_->entries() : JoinEntryList{}, fallback));
+}
+
+JoinedFrames PlaybackModel::frame_index_of(const std::vector<std::shared_ptr<const JoinFileEntry>>& entries,
+                                           const splicora::MediaContainer& fallback) {
     JoinedFrames frames;
-    if (join_model_ && join_model_->file_count() > 0) frames = joined_frames(join_model_->entries());
-    std::vector<double> times = std::move(frames.times);
-    std::vector<std::int64_t> gops = std::move(frames.gop_starts);
-    std::vector<std::int64_t> keyframes = std::move(frames.keyframes);
-    if (!frames.any_video) {
-        times = fallback.video_frame_seconds;
-    }
-    if (gops.empty()) gops.assign(fallback.video_gop_indices.begin(), fallback.video_gop_indices.end());
-    if (keyframes.empty())
-        keyframes.assign(fallback.video_keyframe_indices.begin(), fallback.video_keyframe_indices.end());
-    frame_times_ = std::move(times);
-    gop_indices_ = std::move(gops);
-    keyframe_indices_ = std::move(keyframes);
+    if (!entries.empty()) frames = joined_frames(entries);
+    if (!frames.any_video) frames.times = fallback.video_frame_seconds;
+    if (frames.gop_starts.empty())
+        frames.gop_starts.assign(fallback.video_gop_indices.begin(), fallback.video_gop_indices.end());
+    if (frames.keyframes.empty())
+        frames.keyframes.assign(fallback.video_keyframe_indices.begin(), fallback.video_keyframe_indices.end());
+    return frames;
+}
+
+void PlaybackModel::adopt_frame_index(JoinedFrames frames) {
+    frame_times_ = std::move(frames.times);
+    gop_indices_ = std::move(frames.gop_starts);
+    keyframe_indices_ = std::move(frames.keyframes);
     target_fps_ = calculate_fps();
 }
 
@@ -390,6 +396,16 @@ double PlaybackModel::total_duration() const {
 }
 
 void PlaybackModel::set_media_container(const std::shared_ptr<splicora::MediaContainer>& container) {
+    bind_media(container, std::nullopt);
+}
+
+void PlaybackModel::set_media_container(const std::shared_ptr<splicora::MediaContainer>& container,
+                                        JoinedFrames frame_index) {
+    bind_media(container, std::move(frame_index));
+}
+
+void PlaybackModel::bind_media(const std::shared_ptr<splicora::MediaContainer>& container,
+                               std::optional<JoinedFrames> frames) {
     if (!has_video(container.get())) {
         frame_times_.clear();
         gop_indices_.clear();
@@ -398,6 +414,8 @@ void PlaybackModel::set_media_container(const std::shared_ptr<splicora::MediaCon
         play_timer_->stop();
         // Audio-only media still takes over the project's saved playhead and loop.
         if (!container) return;
+    } else if (frames) {
+        adopt_frame_index(std::move(*frames));
     } else {
         rebuild_frame_index(*container);
     }

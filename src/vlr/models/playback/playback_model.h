@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "vlr/models/cuts/playback_mode.h"
+#include "vlr/models/cuts/video_timeline_mapper.h"
 #include "vlr/models/playback/audio_preview_driver.h"
 #include "vlr/models/playback/playback_clock.h"
 #include "vlr/models/playback/preview_driver.h"
@@ -103,6 +104,16 @@ public:
     // poll. Without a container, or for one without video, the frame index is emptied and the timer
     // stopped; an audio-only container still takes over the saved playhead and loop.
     void set_media_container(const std::shared_ptr<splicora::MediaContainer>& container);
+    // The same with the frame index made beforehand by frame_index_of (on another thread): it is
+    // taken as it is.
+    void set_media_container(const std::shared_ptr<splicora::MediaContainer>& container, JoinedFrames frame_index);
+    // The frame index of the joined files `entries` (`fallback` standing in when none of them has
+    // video): what set_media_container makes; callable from any thread.
+    static JoinedFrames frame_index_of(const std::vector<std::shared_ptr<const JoinFileEntry>>& entries,
+                                       const splicora::MediaContainer& fallback);
+    // With the index handed in by the owner (set_media_container with an index, after every media
+    // change), a change of the join list's files no longer rebuilds it here.
+    void set_frame_index_handed_in(bool handed_in) { frame_index_handed_in_ = handed_in; }
 
     // --- seeking and playback mode ---
 
@@ -184,6 +195,8 @@ private:
 
     void on_join_files_changed();
     void rebuild_frame_index(const splicora::MediaContainer& fallback);
+    void adopt_frame_index(JoinedFrames frames);
+    void bind_media(const std::shared_ptr<splicora::MediaContainer>& container, std::optional<JoinedFrames> frames);
     double calculate_fps() const;
     void check_file_boundary_prefetch(double target_time);
     void check_file_boundary(double position);
@@ -196,6 +209,7 @@ private:
     MonotonicClock clock_;
 
     JoinModel* join_model_ = nullptr;
+    bool frame_index_handed_in_ = false;
     QMetaObject::Connection join_connection_;
     int current_file_index_ = 0;
     bool playing_ = false;

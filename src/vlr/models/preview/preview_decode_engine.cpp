@@ -110,6 +110,10 @@ void PreviewDecodeEngine::set_join_model(JoinModel* join_model) {
 
 void PreviewDecodeEngine::on_join_files_changed() {
     stop_all_sessions(false);
+    if (records_handed_in_) {
+        records_.clear();
+        return;
+    }
     rebuild_session_params();
     start_all_sessions();
     if (!records_.empty()) update_playback(0, false);
@@ -125,6 +129,28 @@ void PreviewDecodeEngine::rebuild_session_params() {
         if (auto params = extract_session_params(entry->media_container, join_model_->get_cumulative_frame_count(i)))
             records_[i] = std::move(params);
     }
+}
+
+std::map<int, SessionParamsPtr> PreviewDecodeEngine::session_params_of(const JoinEntryList& entries) {
+    std::map<int, SessionParamsPtr> records;
+    std::int64_t offset = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const JoinEntryPtr& entry = entries[i];
+        if (!entry || !entry->media_container || !entry->media_container->video_stream) continue;
+        if (auto params = extract_session_params(entry->media_container, offset))
+            records[static_cast<int>(i)] = std::move(params);
+        offset += static_cast<std::int64_t>(entry->media_container->video_frame_times().size());
+    }
+    return records;
+}
+
+void PreviewDecodeEngine::set_media(std::shared_ptr<splicora::MediaContainer> container,
+                                    std::map<int, SessionParamsPtr> records) {
+    stop_all_sessions(false);
+    container_ = container;
+    cache_->set_media_container(std::move(container));
+    records_ = std::move(records);
+    start_all_sessions();
 }
 
 void PreviewDecodeEngine::set_media_container(std::shared_ptr<splicora::MediaContainer> container) {

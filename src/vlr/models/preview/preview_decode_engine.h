@@ -43,6 +43,7 @@ class MediaContainer;
 namespace vlr::models {
 
 class JoinModel;
+struct JoinFileEntry;
 class TaskHandle;
 class TaskManager;
 
@@ -76,6 +77,18 @@ public:
     void set_join_model(JoinModel* join_model);
     // Single-file mode: stops everything, resets the cache, decodes only this container as file 0.
     void set_media_container(std::shared_ptr<splicora::MediaContainer> container);
+    // The records of the joined files `entries` that have video, by file index, as the join list
+    // gives them; callable from any thread (the entries are immutable).
+    static std::map<int, SessionParamsPtr> session_params_of(
+        const std::vector<std::shared_ptr<const JoinFileEntry>>& entries);
+    // Stops everything, resets the cache for `container` (the first file) and starts the sessions of
+    // the files of `records` (made by session_params_of for the join list as it is now); their
+    // targets follow at the next update_playback (a picture put into the cache before then is not
+    // decoded again).
+    void set_media(std::shared_ptr<splicora::MediaContainer> container, std::map<int, SessionParamsPtr> records);
+    // With the records handed in by the owner (set_media, after every media change), a change of the
+    // join list's files only stops the sessions of the files before it.
+    void set_records_handed_in(bool handed_in) { records_handed_in_ = handed_in; }
     // "off", "auto" or a device type name; a change restarts the running sessions with it.
     void set_hardware_decoding(const std::string& setting);
     void set_hardware_decoding(const QString& setting) { set_hardware_decoding(setting.toStdString()); }
@@ -134,6 +147,7 @@ private:
     QPointer<JoinModel> join_model_;
     std::shared_ptr<splicora::MediaContainer> container_;
     std::map<int, SessionParamsPtr> records_;
+    bool records_handed_in_ = false;
     std::map<int, SessionEntry> sessions_;
     std::shared_ptr<PrefetchScout> scout_;
     std::shared_ptr<TaskHandle> scout_task_;
