@@ -8,8 +8,10 @@
 //     cut_edits::restore_words(cuts, &undo, 34.187, 34.787);  // puts back 34.16-34.80
 //     cut_edits::cut_pauses(cuts, &undo, pauses, "long");     // "Cut long pauses (3 cuts)"
 //
-// Each edit builds its label, runs inside the cuts model's undo scope and so pushes at most one
-// step (none when the cut list did not change, or without an undo manager). GUI thread only.
+// Each edit builds its label and pushes at most one step (none without an undo manager): the cut
+// list's edits through the cuts model's undo scope (none when the list did not change), a sentence's
+// decision as one step holding both the cuts and the decision, a replaced transcript as a step of
+// the transcript. GUI thread only.
 #pragma once
 
 #include "splicora/splicora.h"
