@@ -1,4 +1,4 @@
-#include "vlr/core/utils.h"
+#include "vlr/core/silence_math.h"
 
 #include <gtest/gtest.h>
 
