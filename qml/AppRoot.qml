@@ -632,7 +632,7 @@ ThemedWindow {
         Loader {
             id: transcribeLoader
             objectName: "transcribeLoader"
-            source: Qt.resolvedUrl("transcribe/TranscribeWorkspace.qml")
+            source: Qt.resolvedUrl("transcription/TranscribeWorkspace.qml")
             onLoaded: item.workspace = Qt.binding(function () {
                     return root.ws;
                 })
