@@ -6,7 +6,7 @@ import "common"
 import "start"
 import "cut"
 import "project"
-import "recovery"
+import "mp4_recovery"
 import "settings"
 import "common/Format.js" as Format
 import "panels/common/Paths.js" as Paths
@@ -800,7 +800,7 @@ ThemedWindow {
     Loader {
         id: recoveryLoader
         objectName: "recoveryDialogLoader"
-        source: Qt.resolvedUrl("recovery/RecoveryDialog.qml")
+        source: Qt.resolvedUrl("mp4_recovery/RecoveryDialog.qml")
         onLoaded: {
             // The repaired file opens as any other, asking first about unsaved edits.
             item.openFile = path => root.openSource(path);

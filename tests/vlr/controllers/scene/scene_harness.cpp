@@ -154,7 +154,7 @@ QQuickWindow* SceneEngine::load_panel(const QString& body, const QVariantMap& ob
                                  "import \"common\"\n"
                                  "import \"transcription\" as Transcribe\n"
                                  "import \"export\" as Export\n"
-                                 "import \"recovery\" as Recovery\n"
+                                 "import \"mp4_recovery\" as Recovery\n"
                                  "import \"settings\" as Settings\n"
                                  "import \"panels/common\" as Common\n"
                                  "ThemedWindow {\n"
