@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Dialogs
 import "common"
 import "start"
-import "cut"
+import "cuts"
 import "project"
 import "mp4_recovery"
 import "settings"
