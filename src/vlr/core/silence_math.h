@@ -1,4 +1,4 @@
-// silence_math: decibels to amplitude and runs of true values, the numeric helpers behind silence
+// utils: decibels to amplitude and runs of true values, the numeric helpers behind silence
 // detection. The waveform maximum tree is built in vlr/core/fast_math/waveform.h.
 #pragma once
 
