@@ -1,5 +1,5 @@
 #include "vlr/core/formatting.h"
-#include "vlr/core/silence_math.h"
+#include "vlr/core/utils.h"
 
 #include <gtest/gtest.h>
 

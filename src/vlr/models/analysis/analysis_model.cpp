@@ -2,7 +2,7 @@
 
 #include "splicora/splicora.h"
 #include "vlr/core/fast_math/waveform.h"
-#include "vlr/core/silence_math.h"
+#include "vlr/core/utils.h"
 #include "vlr/models/media/analyzed_audio_track.h"
 
 extern "C" {

@@ -16,7 +16,7 @@
 #include <stdexcept>
 
 #include "splicora/splicora.h"
-#include "vlr/core/silence_math.h"
+#include "vlr/core/utils.h"
 #include "vlr/media/audio_reader.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/media/resample.h"

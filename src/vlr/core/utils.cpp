@@ -1,4 +1,4 @@
-#include "vlr/core/silence_math.h"
+#include "vlr/core/utils.h"
 
 #include "vlr/core/formatting.h"
 
