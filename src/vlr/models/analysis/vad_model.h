@@ -3,7 +3,7 @@
 // without speech, total speech time, segments in a range, merging tracks).
 #pragma once
 
-#include "vlr/models/analysis/model_downloads.h"
+#include "vlr/models/analysis/whisper_backend.h"
 
 #include <whisper.h>
 

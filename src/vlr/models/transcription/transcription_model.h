@@ -21,7 +21,7 @@
 // first batch waits for the lanes of a stopped one to reach that check.
 #pragma once
 
-#include "vlr/models/analysis/model_downloads.h"
+#include "vlr/models/analysis/whisper_backend.h"
 #include "vlr/models/transcription/audio_packaging.h"
 #include "vlr/models/transcription/whisper_adapter.h"
 

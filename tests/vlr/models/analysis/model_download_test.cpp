@@ -1,7 +1,7 @@
 // Model file names, presence checks and downloads against a local HTTP server.
 #include "support/fixtures.h"
 #include "support/local_http_server.h"
-#include "vlr/models/analysis/model_downloads.h"
+#include "vlr/models/analysis/whisper_backend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vlr/models/analysis/model_downloads.h"
+#include "vlr/models/analysis/whisper_backend.h"
 
 #include "splicora/splicora.h"
 
