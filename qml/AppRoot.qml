@@ -4,12 +4,11 @@ import QtQuick.Layouts
 import QtQuick.Dialogs
 import "common"
 import "start"
-import "cut"
+import "cuts"
 import "project"
-import "recovery"
+import "mp4_recovery"
 import "settings"
 import "common/Format.js" as Format
-import "common/Frames.js" as Frames
 import "panels/common/Paths.js" as Paths
 
 // The root of the scene. The shell passes its objects as initial properties; an object that does
@@ -249,16 +248,25 @@ ThemedWindow {
         showPage("cut");
         cutPage.analysisPanel[name]();
     }
-    function stepSpeed(direction) {
-        if (!ws || !settingsModel)
-            return;
-        var speeds = settingsModel.playback_speeds();
-        var i = 0;
-        while (i < speeds.length && speeds[i] < ws.transport.playbackSpeed - 1e-6)
-            ++i;
-        var next = Math.max(0, Math.min(speeds.length - 1, i + direction));
-        if (next < speeds.length)
-            ws.transport.setPlaybackSpeed(speeds[next]);
+    function openMediaFile() {
+        openDialogAtLastFolder(openMediaDialog);
+    }
+    function openProjectFile() {
+        openDialogAtLastFolder(openProjectDialog);
+    }
+    function showHistory() {
+        if (ws && (ws.cutWorkspaceController.canUndo || ws.cutWorkspaceController.canRedo))
+            historyPopup.open();
+    }
+    function toggleSidePanel() {
+        setCutViewFlag("showSidePanel", cutView.showSidePanel === false);
+    }
+    function toggleFrameStrip() {
+        setCutViewFlag("showFrameStrip", cutView.showFrameStrip !== true);
+    }
+    function openFeedback() {
+        if (feedbackLoader.item)
+            feedbackLoader.item.open();
     }
 
     // ---- work under way ------------------------------------------------------------------------------
@@ -408,6 +416,10 @@ ThemedWindow {
     // ---- updates and the first start -------------------------------------------------------------
     // A check the user asks for shows its outcome in the notice; the check at start-up only tells
     // of a newer version. On the first start the two consent questions come first.
+    function checkForUpdatesIfIdle() {
+        if (updateController && !updateController.isChecking)
+            checkForUpdatesNow();
+    }
     function checkForUpdatesNow() {
         if (!updateController)
             return;
@@ -455,17 +467,17 @@ ThemedWindow {
                     labels: keyLabels
                     recoveryReady: recoveryLoader.status === Loader.Ready
                     hasMedia: root.hasMedia
-                    onOpenMediaFile: root.openDialogAtLastFolder(openMediaDialog)
-                    onOpenProject: root.openDialogAtLastFolder(openProjectDialog)
-                    onRecoveryRecording: root.openRecovery("")
-                    onCloseMedia: root.closeMedia()
+                    onOpenMediaFile: commands.run("open_file")
+                    onOpenProject: commands.run("open_project")
+                    onRecoveryRecording: commands.run("recovery_recording")
+                    onCloseMedia: commands.run("close_media")
                 }
             }
             ToolButton {
                 objectName: "saveButton"
                 text: qsTr("Save")
                 enabled: root.hasMedia
-                onClicked: root.saveProject()
+                onClicked: commands.run("save_project")
                 ToolTip.visible: hovered
                 ToolTip.text: keyLabels.tip(qsTr("Save the project"), "save_project")
             }
@@ -473,7 +485,7 @@ ThemedWindow {
                 objectName: "saveAsButton"
                 text: qsTr("Save as…")
                 enabled: root.hasMedia
-                onClicked: root.saveAs()
+                onClicked: commands.run("save_project_as")
                 ToolTip.visible: hovered
                 ToolTip.text: keyLabels.tip(qsTr("Save the project under another name"), "save_project_as")
             }
@@ -489,7 +501,7 @@ ThemedWindow {
                     objectName: "cutTab"
                     text: root.tabModel[1].title
                     width: implicitWidth
-                    onClicked: root.showPage("cut")
+                    onClicked: commands.run("show_cut_page")
                     ToolTip.visible: hovered
                     ToolTip.text: keyLabels.tip(text, "show_cut_page")
                 }
@@ -497,7 +509,7 @@ ThemedWindow {
                     objectName: "transcribeTab"
                     text: root.tabModel[2].title
                     width: implicitWidth
-                    onClicked: root.showPage("transcribe")
+                    onClicked: commands.run("show_transcribe_page")
                     ToolTip.visible: hovered
                     ToolTip.text: keyLabels.tip(text, "show_transcribe_page")
                 }
@@ -522,7 +534,7 @@ ThemedWindow {
                 objectName: "undoButton"
                 text: qsTr("Undo")
                 enabled: !!root.ws && root.ws.cutWorkspaceController.canUndo
-                onClicked: root.ws.cutWorkspaceController.undo()
+                onClicked: commands.run("undo")
                 ToolTip.visible: hovered && enabled
                 ToolTip.text: keyLabels.tip(qsTr("Undo %1").arg(root.ws ? root.ws.cutWorkspaceController.undoLabel : ""), "undo")
             }
@@ -530,7 +542,7 @@ ThemedWindow {
                 objectName: "redoButton"
                 text: qsTr("Redo")
                 enabled: !!root.ws && root.ws.cutWorkspaceController.canRedo
-                onClicked: root.ws.cutWorkspaceController.redo()
+                onClicked: commands.run("redo")
                 ToolTip.visible: hovered && enabled
                 ToolTip.text: keyLabels.tip(qsTr("Redo %1").arg(root.ws ? root.ws.cutWorkspaceController.redoLabel : ""), "redo")
             }
@@ -539,7 +551,7 @@ ThemedWindow {
                 objectName: "undoHistoryButton"
                 text: qsTr("History")
                 enabled: !!root.ws && (root.ws.cutWorkspaceController.canUndo || root.ws.cutWorkspaceController.canRedo)
-                onClicked: historyPopup.open()
+                onClicked: commands.run("show_history")
                 ToolTip.visible: hovered && !historyPopup.visible
                 ToolTip.text: keyLabels.tip(qsTr("The edit history"), "show_history")
                 UndoHistoryPopup {
@@ -571,7 +583,7 @@ ThemedWindow {
                 text: qsTr("Export")
                 highlighted: true
                 enabled: root.hasMedia && exportLoader.status === Loader.Ready
-                onClicked: root.openExport()
+                onClicked: commands.run("open_export")
                 ToolTip.visible: hovered
                 ToolTip.text: keyLabels.tip(qsTr("Export the edit"), "open_export")
             }
@@ -579,7 +591,7 @@ ThemedWindow {
                 objectName: "settingsButton"
                 text: qsTr("Settings")
                 enabled: settingsLoader.status === Loader.Ready
-                onClicked: root.openSettings()
+                onClicked: commands.run("open_settings")
                 ToolTip.visible: hovered
                 ToolTip.text: keyLabels.tip(text, "open_settings")
             }
@@ -587,7 +599,7 @@ ThemedWindow {
                 objectName: "feedbackButton"
                 text: qsTr("Feedback")
                 visible: feedbackLoader.status === Loader.Ready
-                onClicked: feedbackLoader.item.open()
+                onClicked: commands.run("open_feedback")
                 ToolTip.visible: hovered
                 ToolTip.text: keyLabels.tip(qsTr("Send feedback"), "open_feedback")
             }
@@ -604,7 +616,7 @@ ThemedWindow {
                     x: helpButton.width - width
                     labels: keyLabels
                     updateController: root.updateController
-                    onCheckRequested: root.checkForUpdatesNow()
+                    onCheckRequested: commands.run("check_updates")
                 }
             }
         }
@@ -629,8 +641,8 @@ ThemedWindow {
             workspace: root.ws
             settingsModel: root.settingsModel
             errorText: root.openError.length > 0 ? root.openError : (root.ws ? root.ws.mediaSession.mediaError : "")
-            onOpenMediaRequested: root.openDialogAtLastFolder(openMediaDialog)
-            onOpenProjectRequested: root.openDialogAtLastFolder(openProjectDialog)
+            onOpenMediaRequested: commands.run("open_file")
+            onOpenProjectRequested: commands.run("open_project")
             onOpenPath: path => root.openSource(path)
         }
         CutWorkspace {
@@ -643,7 +655,7 @@ ThemedWindow {
         Loader {
             id: transcribeLoader
             objectName: "transcribeLoader"
-            source: Qt.resolvedUrl("transcribe/TranscribeWorkspace.qml")
+            source: Qt.resolvedUrl("transcription/TranscribeWorkspace.qml")
             onLoaded: item.workspace = Qt.binding(function () {
                     return root.ws;
                 })
@@ -811,7 +823,7 @@ ThemedWindow {
     Loader {
         id: recoveryLoader
         objectName: "recoveryDialogLoader"
-        source: Qt.resolvedUrl("recovery/RecoveryDialog.qml")
+        source: Qt.resolvedUrl("mp4_recovery/RecoveryDialog.qml")
         onLoaded: {
             // The repaired file opens as any other, asking first about unsaved edits.
             item.openFile = path => root.openSource(path);
@@ -854,198 +866,18 @@ ThemedWindow {
     }
 
     // ---- keyboard, notifications, hints -----------------------------------------------------------
+    // Every command of the window, run by id from the keys, the toolbar and the menus.
+    Commands {
+        id: commands
+        objectName: "commands"
+        workspace: root.ws
+        window: root
+        timeline: cutPage.timeline
+    }
     CommandShortcuts {
         settingsModel: root.settingsModel
         enabled: !!root.ws && !root.popupOpen
-        commands: ({
-                "toggle_playback": function () {
-                    if (root.hasMedia)
-                        root.ws.transport.togglePlayback();
-                },
-                "seek_small_back": function () {
-                    root.ws.transport.seekRelative("small", -1);
-                },
-                "seek_small_forward": function () {
-                    root.ws.transport.seekRelative("small", 1);
-                },
-                "seek_medium_back": function () {
-                    root.ws.transport.seekRelative("medium", -1);
-                },
-                "seek_medium_forward": function () {
-                    root.ws.transport.seekRelative("medium", 1);
-                },
-                "seek_large_back": function () {
-                    root.ws.transport.seekRelative("large", -1);
-                },
-                "seek_large_forward": function () {
-                    root.ws.transport.seekRelative("large", 1);
-                },
-                "speed_up": function () {
-                    root.stepSpeed(1);
-                },
-                "speed_down": function () {
-                    root.stepSpeed(-1);
-                },
-                "toggle_mute": function () {
-                    root.ws.transport.toggleMuted();
-                },
-                "mark_in": function () {
-                    root.ws.cutWorkspaceController.markIn();
-                },
-                "mark_out": function () {
-                    root.ws.cutWorkspaceController.markOut();
-                },
-                "mark_out_exclusive": function () {
-                    root.ws.cutWorkspaceController.markOutExclusive();
-                },
-                "select_all": function () {
-                    root.ws.cutWorkspaceController.selectAll();
-                },
-                "select_to_start": function () {
-                    root.ws.cutWorkspaceController.selectToStart();
-                },
-                "select_to_end": function () {
-                    root.ws.cutWorkspaceController.selectToEnd();
-                },
-                "cut_selection": function () {
-                    root.ws.cutWorkspaceController.cutSelection();
-                },
-                "cut_unselected": function () {
-                    root.ws.cutWorkspaceController.cutUnselected();
-                },
-                "uncut_selection": function () {
-                    root.ws.cutWorkspaceController.uncutSelection();
-                },
-                "loop_selection": function () {
-                    var range = root.ws.timelineBackend.selectionRange;
-                    if (range.length === 2)
-                        root.ws.transport.loopSelectionRange(range[0], range[1]);
-                },
-                "clear_loop": function () {
-                    root.ws.transport.clearLoop();
-                },
-                "center_selection": function () {
-                    root.ws.timelineBackend.centerOnSelection();
-                },
-                "clear_selection": function () {
-                    root.ws.cutWorkspaceController.clearSelection();
-                },
-                "undo": function () {
-                    root.ws.cutWorkspaceController.undo();
-                },
-                "redo": function () {
-                    root.ws.cutWorkspaceController.redo();
-                },
-                "open_file": function () {
-                    root.openDialogAtLastFolder(openMediaDialog);
-                },
-                "save_project": function () {
-                    root.saveProject();
-                },
-                "save_project_as": function () {
-                    root.saveAs();
-                },
-                "open_settings": function () {
-                    root.openSettings();
-                },
-                "zoom_in": function () {
-                    cutPage.timeline.zoomAroundPlayhead(true);
-                },
-                "zoom_out": function () {
-                    cutPage.timeline.zoomAroundPlayhead(false);
-                },
-                "zoom_fit": function () {
-                    if (root.hasMedia)
-                        cutPage.timeline.fitToView();
-                },
-                "go_to_start": function () {
-                    if (root.hasMedia)
-                        root.ws.transport.seekToTime(0);
-                },
-                "go_to_end": function () {
-                    if (!root.hasMedia)
-                        return;
-                    var frames = Frames.count(root.ws);
-                    root.ws.transport.seekToTime(frames > 0 ? root.ws.frames.frameTimeForIndex(frames - 1) : root.ws.mediaSession.mediaDuration);
-                },
-                "cut_before_playhead": function () {
-                    if (root.hasMedia)
-                        root.ws.cutWorkspaceController.cutBeforePlayhead();
-                },
-                "cut_after_playhead": function () {
-                    if (root.hasMedia)
-                        root.ws.cutWorkspaceController.cutAfterPlayhead();
-                },
-                "clear_cuts": function () {
-                    if (root.ws.cutWorkspaceController.hasCuts)
-                        root.ws.cutWorkspaceController.clearCuts();
-                },
-                "invert_cuts": function () {
-                    if (root.hasMedia)
-                        root.ws.cutWorkspaceController.invertCuts();
-                },
-                "toggle_skip_cuts": function () {
-                    if (root.hasMedia)
-                        root.ws.transport.setSkipCutsEnabled(!root.ws.transport.skipCutsEnabled);
-                },
-                "toggle_loop": function () {
-                    if (root.hasMedia)
-                        root.ws.transport.setLoopEnabled(!root.ws.transport.loopEnabled);
-                },
-                "detect_silence": function () {
-                    root.runDetection("detectSilence");
-                },
-                "detect_speechless": function () {
-                    root.runDetection("detectSpeechless");
-                },
-                "show_black_sections": function () {
-                    root.runDetection("showBlackSections");
-                },
-                "detect_black": function () {
-                    root.runDetection("detectBlack");
-                },
-                "open_project": function () {
-                    root.openDialogAtLastFolder(openProjectDialog);
-                },
-                "recovery_recording": function () {
-                    root.openRecovery("");
-                },
-                "close_media": function () {
-                    root.closeMedia();
-                },
-                "show_cut_page": function () {
-                    if (root.hasMedia)
-                        root.showPage("cut");
-                },
-                "show_transcribe_page": function () {
-                    if (root.hasMedia)
-                        root.showPage("transcribe");
-                },
-                "show_history": function () {
-                    if (root.ws.cutWorkspaceController.canUndo || root.ws.cutWorkspaceController.canRedo)
-                        historyPopup.open();
-                },
-                "toggle_side_panel": function () {
-                    root.setCutViewFlag("showSidePanel", root.cutView.showSidePanel === false);
-                },
-                "toggle_frame_strip": function () {
-                    root.setCutViewFlag("showFrameStrip", root.cutView.showFrameStrip !== true);
-                },
-                "open_export": function () {
-                    root.openExport();
-                },
-                "open_feedback": function () {
-                    if (feedbackLoader.item)
-                        feedbackLoader.item.open();
-                },
-                "check_updates": function () {
-                    if (root.updateController && !root.updateController.isChecking)
-                        root.checkForUpdatesNow();
-                },
-                "quit": function () {
-                    root.close();
-                }
-            })
+        commands: commands
     }
     // The keys' texts for the tooltips and menus.
     ShortcutLabels {

@@ -1,15 +1,16 @@
 import QtQuick
 import QtQml.Models
 
-// Every command of the active shortcut set: one Shortcut per action id of `commands`, with the key
-// sequences the settings model holds for it, re-read whenever a shortcut or the keyset changes.
+// Every command of the active shortcut set: one Shortcut per id of `commands` (the window's
+// Commands), with the key sequences the settings model holds for it, re-read whenever a shortcut or
+// the keyset changes; a pressed sequence runs its command through `commands`.
 Item {
     id: keys
     objectName: "commandShortcuts"
 
     property var settingsModel: null
-    // Action id -> function run when one of its sequences is pressed.
-    property var commands: ({})
+    // The command runner: its `ids` and `run(id)`.
+    property var commands: null
     property int revision: 0
 
     function sequencesFor(action) {
@@ -33,7 +34,7 @@ Item {
     }
 
     Instantiator {
-        model: Object.keys(keys.commands)
+        model: keys.commands ? keys.commands.ids : []
         delegate: Shortcut {
             required property string modelData
             objectName: "shortcut_" + modelData
@@ -43,7 +44,7 @@ Item {
             }
             context: Qt.WindowShortcut
             enabled: keys.enabled
-            onActivated: keys.commands[modelData]()
+            onActivated: keys.commands.run(modelData)
         }
     }
 }

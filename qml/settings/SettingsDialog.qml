@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../panels/common"
-import "ShortcutActions.js" as ShortcutActions
 
 // The preferences: general options, keyboard shortcut sets (the built-in ones and the user's own,
 // each shortcut editable), the light or dark theme, the margins and the interface language. Every
@@ -410,7 +409,7 @@ PanelDialog {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: ShortcutActions.ACTIONS
+                model: dialog.settingsModel ? dialog.settingsModel.commands() : []
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {
                     policy: shortcutList.contentHeight > shortcutList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded

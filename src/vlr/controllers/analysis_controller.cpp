@@ -28,6 +28,8 @@ extern "C" {
 #include "vlr/core/qml_modules.h"
 #include "vlr/media/audio_utils.h"
 #include "vlr/models/analysis/vad_model.h"
+#include "vlr/models/cuts/cut_edits.h"
+#include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/tasks/task_manager.h"
@@ -173,14 +175,6 @@ struct AnalysisController::SpeechMemo {
         return default_threshold;  // segments of another workflow, made with the default settings
     }
 };
-
-std::string analysis_undo_label(const std::string& label, std::size_t count) {
-    std::string out = label.empty() ? texts::LABEL_DEFAULT : label;
-    out += " (" + std::to_string(count) + " cut";
-    if (count != 1) out += "s";
-    out += ")";
-    return out;
-}
 
 QVariantList white_sections(TimeRanges black, double duration) {
     QVariantList out;
@@ -401,24 +395,14 @@ void AnalysisController::on_analysis_progress(int progress) {
 
 void AnalysisController::prepare_cut_application(const std::string& label, bool clear_existing) {
     current_operation_label_ = label;
-    snapshot_before_operation_ = project_model_->cuts_model()->build_snapshot();
     pending_clear_ = clear_existing;
 }
 
 void AnalysisController::apply_cuts(const TimeRanges& segments) {
     const bool clear = std::exchange(pending_clear_, false);
-    auto before = std::exchange(snapshot_before_operation_, nullptr);
     if (segments.empty()) return;
-    models::CutsModel* cuts = project_model_->cuts_model();
-    if (!before || before->files().empty()) before = cuts->build_snapshot();
-    if (clear) project_model_->clear_cuts();
-    project_model_->cut_ranges(segments);
-    const auto after = cuts->build_snapshot();
-    if (undo_manager_ && !(*after == *before)) {
-        undo_manager_->push_state(analysis_undo_label(current_operation_label_, segments.size()),
-                                  cuts->snapshot_applier(), before, after, models::UNDO_TARGET_CUTS);
-    }
-    project_model_->update_export_duration();
+    models::cut_edits::cut_detection(*project_model_->cuts_model(), undo_manager_, current_operation_label_, segments,
+                                     clear);
     emit cuts_applied();
 }
 
@@ -575,7 +559,7 @@ void AnalysisController::start_black_run(const BlackDetectionParams& params,
                                          bool clear_existing) {
     model_->set_black_params(params);
     const bool full_frame = !area.has_value();
-    auto run = new_run(texts::LABEL_BLACK, clear_existing);
+    auto run = new_run(models::undo_labels::CUT_BLACK_FRAMES, clear_existing);
     submit_task(
         run, [params, area, time_range](Run& r) { collect_black_segments(r, params, area, time_range); },
         [this, params, full_frame, kind](Run& r) { black_result(r, params, full_frame, kind); });
@@ -605,7 +589,7 @@ void AnalysisController::detect_black_frames(std::optional<BlackDetectionParams>
     if (run_in_flight()) return;
     const BlackDetectionParams p = params.value_or(BlackDetectionParams{});
     if (!media_container()) return report(texts::NO_MEDIA);
-    current_operation_label_ = texts::LABEL_BLACK;
+    current_operation_label_ = models::undo_labels::CUT_BLACK_FRAMES;
     start_black_run(p, std::nullopt, std::nullopt, BlackResult::CUT, clear_existing);
 }
 
@@ -635,7 +619,7 @@ void AnalysisController::showBlackWhiteSections(int avg_brightness, int max_brig
 void AnalysisController::applyBlackDetectionCuts(bool clear_existing) {
     const auto cache = project_model_->get_black_detection_cache();
     if (!cache || cache->segments.empty()) return report(texts::NO_BLACK_RESULTS);
-    prepare_cut_application(texts::LABEL_BLACK, clear_existing);
+    prepare_cut_application(models::undo_labels::CUT_BLACK_FRAMES, clear_existing);
     apply_cuts(cache->segments);
     emit analysis_completed(pairs_to_variant(cache->segments));
 }
@@ -651,7 +635,7 @@ void AnalysisController::runBlackDetectionAndCut(int avg_brightness, int max_bri
     if (cache && !cache->segments.empty()) return applyBlackDetectionCuts(clear_existing);
     if (run_in_flight()) return;
     if (!media_container()) return report(texts::NO_MEDIA);
-    current_operation_label_ = texts::LABEL_BLACK;
+    current_operation_label_ = models::undo_labels::CUT_BLACK_FRAMES;
     start_black_run(BlackDetectionParams{avg_brightness, max_brightness, min_frames}, detection_area_,
                     time_range_of(range_start, range_end), BlackResult::CUT, clear_existing);
 }
@@ -674,7 +658,7 @@ void AnalysisController::detect_silence(std::optional<models::SilenceDetectionPa
     if (p.selected_track >= static_cast<int>(container->audio_tracks.size())) p.selected_track = 0;
     if (p.selected_track < 0) return report(texts::TRACK_NOT_AVAILABLE);
 
-    auto run = new_run(texts::LABEL_SILENCE, clear_existing);
+    auto run = new_run(models::undo_labels::CUT_SILENCE, clear_existing);
     std::function<void(Run&)> work;
     if (run->joined()) {
         if (!all_audio_loaded(run->entries)) return report(texts::JOIN_AUDIO_NOT_LOADED);
@@ -693,7 +677,7 @@ void AnalysisController::detect_silence(std::optional<models::SilenceDetectionPa
         work = [track, p](Run& r) { r.ranges = r.engine->detect_silent_segments(*track, p); };
     }
     model_->set_silence_params(p);
-    current_operation_label_ = texts::LABEL_SILENCE;
+    current_operation_label_ = models::undo_labels::CUT_SILENCE;
     submit_task(run, std::move(work), [this](Run& r) {
         const auto errors = r.take_errors();
         if (!errors.empty()) return report(QString::fromStdString(join_messages(errors)));
@@ -879,8 +863,8 @@ void AnalysisController::detect_speechless_segments(std::optional<models::Speech
     const double duration = project_model_->get_media_duration().to_double();
     if (duration <= 0.0) return report(texts::DURATION_UNAVAILABLE);
 
-    current_operation_label_ = texts::LABEL_SPEECHLESS;
-    auto run = new_run(texts::LABEL_SPEECHLESS, clear_existing);
+    current_operation_label_ = models::undo_labels::CUT_SPEECHLESS;
+    auto run = new_run(models::undo_labels::CUT_SPEECHLESS, clear_existing);
     // The tracks to listen to, in the container's order, with their analysis records.
     std::vector<std::pair<int, std::shared_ptr<models::AnalyzedAudioTrack>>> tracks;
     for (const auto& track : container->audio_tracks) {
@@ -901,7 +885,6 @@ void AnalysisController::detect_speechless_segments(std::optional<models::Speech
             if (r.ranges.empty()) return errors.empty() ? report(texts::NO_SPEECH) : void();
             prepare_cut_application(r.label, r.clear_existing);
             model_->detect_speechless_segments(r.ranges, duration, p);
-            snapshot_before_operation_.reset();
             pending_clear_ = false;
         });
 }

@@ -54,10 +54,6 @@ class VADModel;
 namespace vlr::controllers {
 
 namespace analysis_texts {
-inline constexpr const char* LABEL_SILENCE = "Cut silence";
-inline constexpr const char* LABEL_BLACK = "Cut black frames";
-inline constexpr const char* LABEL_SPEECHLESS = "Cut speechless sections";
-inline constexpr const char* LABEL_DEFAULT = "Analysis cuts";
 inline constexpr const char* NO_MEDIA = "No media loaded";
 inline constexpr const char* NO_BLACK_RESULTS = "No black detection results to apply";
 inline constexpr const char* BLACK_FAILED = "Black frame detection failed";
@@ -73,9 +69,6 @@ inline constexpr const char* TRACKS_NOT_LOADED_PREFIX = "Audio not loaded for tr
 inline constexpr const char* TRACKS_NOT_LOADED_SUFFIX = ". Please wait for audio processing to complete.";
 inline constexpr const char* NO_SPEECH = "No speech segments detected for media";
 }  // namespace analysis_texts
-
-// "Cut silence (1 cut)", "Cut speechless sections (12 cuts)"; an empty label reads "Analysis cuts".
-std::string analysis_undo_label(const std::string& label, std::size_t count);
 
 // The non-black stretches of [0, duration] between black sections given in any order.
 QVariantList white_sections(models::TimeRanges black, double duration);
@@ -231,7 +224,7 @@ private:
     void on_analysis_error(const QString& error);
     void on_analysis_progress(int progress);
     void apply_cuts(const models::TimeRanges& segments);
-    // Records the pending clear and the before-state right before a detection's cuts go in.
+    // Records the label and the pending clear right before a detection's cuts go in.
     void prepare_cut_application(const std::string& label, bool clear_existing);
     void report(const QString& message);
 
@@ -266,7 +259,6 @@ private:
     bool black_visualization_visible_ = false;
     bool show_detection_overlay_ = false;
     std::string current_operation_label_;
-    models::CutSnapshotPtr snapshot_before_operation_;
     // The clear of existing cuts that the detection being applied asked for; consumed by apply_cuts.
     bool pending_clear_ = false;
     // The project's cache was made for the controller's own area and follows its edge changes.

@@ -143,48 +143,39 @@ void CutWorkspaceController::on_project_cuts_changed(const models::GlobalCutList
 
 void CutWorkspaceController::sync_cuts() { cuts_payload_ = _format_cuts(cut_pairs(project_model_->get_cuts())); }
 
-void CutWorkspaceController::run_command(const std::string& label, const std::function<void()>& edit,
-                                         const char* milestone) {
-    project_model_->cuts_model()->undoable(label, undo_manager_, edit);
+void CutWorkspaceController::record_milestone(const char* milestone) {
     if (milestone && settings_model_) settings_model_->record_milestone(milestone);
 }
 
 void CutWorkspaceController::cutSelection() {
-    run_command(
-        models::undo_labels::cut_selection(project_model_->get_selection()),
-        [this] { project_model_->cut_selection(); }, MILESTONE_MADE_CUT);
+    models::cut_edits::cut_selection(*project_model_->cuts_model(), undo_manager_, project_model_->selection());
+    record_milestone(MILESTONE_MADE_CUT);
 }
 
 void CutWorkspaceController::cutUnselected() {
-    run_command(
-        models::undo_labels::cut_unselected(project_model_->get_selection()),
-        [this] { project_model_->cut_unselected(); }, MILESTONE_MADE_CUT);
+    models::cut_edits::keep_only_selection(*project_model_->cuts_model(), undo_manager_, project_model_->selection());
+    record_milestone(MILESTONE_MADE_CUT);
 }
 
 void CutWorkspaceController::uncutSelection() {
-    run_command(
-        models::undo_labels::uncut_selection(project_model_->get_selection()),
-        [this] { project_model_->uncut_selection(); }, MILESTONE_UNCUT_SELECTION);
+    models::cut_edits::restore_selection(*project_model_->cuts_model(), undo_manager_, project_model_->selection());
+    record_milestone(MILESTONE_UNCUT_SELECTION);
 }
 
-void CutWorkspaceController::clearCuts() {
-    run_command(
-        models::undo_labels::clear_cuts(project_model_->get_cuts().size()), [this] { project_model_->clear_cuts(); },
-        nullptr);
-}
+void CutWorkspaceController::clearCuts() { models::cut_edits::clear(*project_model_->cuts_model(), undo_manager_); }
 
 void CutWorkspaceController::cut_range(double start, double end, const char* milestone) {
     if (!project_model_->media_container()) return;
     if (!std::isfinite(start) || !std::isfinite(end)) return;  // no time to cut at
     models::cut_edits::cut_range(*project_model_->cuts_model(), undo_manager_, start, end);
-    if (milestone && settings_model_) settings_model_->record_milestone(milestone);
+    record_milestone(milestone);
 }
 
 void CutWorkspaceController::uncutRange(double start, double end) {
     if (!project_model_->media_container()) return;
     if (!std::isfinite(start) || !std::isfinite(end)) return;
     models::cut_edits::restore_range(*project_model_->cuts_model(), undo_manager_, start, end);
-    if (settings_model_) settings_model_->record_milestone(MILESTONE_UNCUT_SELECTION);
+    record_milestone(MILESTONE_UNCUT_SELECTION);
 }
 
 void CutWorkspaceController::cutBeforePlayhead() {

@@ -142,8 +142,7 @@ signals:
 private:
     void on_project_cuts_changed(const models::GlobalCutList& cuts);
     void sync_cuts();
-    // Runs `edit` in the cuts model's undo scope, then records `milestone` (when not null).
-    void run_command(const std::string& label, const std::function<void()>& edit, const char* milestone);
+    void record_milestone(const char* milestone);
 
     models::ProjectModel* project_model_;
     models::TimelineBackend* timeline_backend_;

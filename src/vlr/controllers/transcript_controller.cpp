@@ -217,27 +217,8 @@ void TranscriptController::restore_transcript_range(double start, double end) {
     if (settings_model_) settings_model_->record_milestone(MILESTONE_UNCUT_SELECTION);
 }
 
-namespace {
-
-// The [start, end] pairs of a list from the scene; entries that are not two numbers are left out.
-std::vector<models::cut_edits::Span> spans_of(const QVariantList& list) {
-    std::vector<models::cut_edits::Span> spans;
-    for (const QVariant& entry : list) {
-        const QVariantList pair = entry.toList();
-        if (pair.size() != 2) continue;
-        bool ok_start = false;
-        bool ok_end = false;
-        const double start = pair[0].toDouble(&ok_start);
-        const double end = pair[1].toDouble(&ok_end);
-        if (ok_start && ok_end) spans.emplace_back(start, end);
-    }
-    return spans;
-}
-
-}  // namespace
-
 void TranscriptController::cut_transcript_spans(const QVariantList& spans) {
-    const auto runs = spans_of(spans);
+    const auto runs = models::normalize_cut_list(spans);
     if (runs.size() == 1)
         cut_transcript_range(runs[0].first, runs[0].second);
     else if (!runs.empty())
@@ -245,7 +226,7 @@ void TranscriptController::cut_transcript_spans(const QVariantList& spans) {
 }
 
 void TranscriptController::restore_transcript_spans(const QVariantList& spans) {
-    const auto runs = spans_of(spans);
+    const auto runs = models::normalize_cut_list(spans);
     if (runs.size() == 1) {
         restore_transcript_range(runs[0].first, runs[0].second);
     } else if (!runs.empty()) {
@@ -255,16 +236,15 @@ void TranscriptController::restore_transcript_spans(const QVariantList& spans) {
 }
 
 void TranscriptController::cut_transcript_segment(int record_id) {
-    decide_segment(record_id, SentenceEdit::Cut, nullptr, models::undo_labels::add_cut_range);
+    decide_segment(record_id, models::cut_edits::SentenceDecision::Cut);
 }
 
 void TranscriptController::reject_transcript_segment(int record_id) {
-    decide_segment(record_id, SentenceEdit::Uncut, models::DECISION_REJECTED, models::undo_labels::keep_sentence);
+    decide_segment(record_id, models::cut_edits::SentenceDecision::Keep);
 }
 
 void TranscriptController::clear_transcript_segment_decision(int record_id) {
-    decide_segment(record_id, SentenceEdit::UncutWhenAccepted, models::DECISION_PENDING,
-                   models::undo_labels::clear_decision);
+    decide_segment(record_id, models::cut_edits::SentenceDecision::Clear);
 }
 
 namespace {
@@ -278,45 +258,23 @@ Json decision_value(const models::SegmentRecord& record) {
 
 }  // namespace
 
-void TranscriptController::decide_segment(int record_id, SentenceEdit edit, const char* decision,
-                                          std::string (*label)(double, double)) {
+void TranscriptController::decide_segment(int record_id, models::cut_edits::SentenceDecision decision) {
+    using models::cut_edits::SentenceDecision;
     const auto record = state_model_->get_segment(record_id);
     if (!record) return;
     const double start = json_number(record->value(keys::START, Json())).value_or(0.0);
     const double end = json_number(record->value(keys::END, Json())).value_or(start);
-    // What goes or comes back is the span the sentence's words take, whole frames and all.
-    const auto [from, to] = models::cut_edits::words_span(project_model_->join_model(), start, end);
-    const bool changes_cuts =
-        end > start && (edit != SentenceEdit::UncutWhenAccepted ||
-                        record->value(keys::DECISION, std::string()) == models::DECISION_ACCEPTED);
-    models::CutsModel* cuts = project_model_->cuts_model();
-    const models::CutSnapshotPtr cuts_before = cuts->build_snapshot();
-    const Json decision_before = decision_value(*record);
-
-    // The cut change comes first: the decisions it re-derives cannot overwrite the one set after it.
-    if (changes_cuts) {
-        if (edit == SentenceEdit::Cut)
-            cuts->add_cut(from, to);
-        else
-            cuts->remove_cut(from, to);
-    }
-    if (decision) state_model_->update_segment(record_id, {{keys::DECISION, decision}}, true);
-
-    const models::CutSnapshotPtr cuts_after = cuts->build_snapshot();
-    const auto now = state_model_->get_segment(record_id);
-    const Json decision_after = now ? decision_value(*now) : decision_before;
-    if (!undo_manager_ || (*cuts_after == *cuts_before && decision_after == decision_before)) return;
-
-    const auto value = [](const models::CutSnapshotPtr& snapshot, const Json& decision_part) {
-        return std::make_shared<const models::CompositeUndoState>(std::map<std::string, models::UndoStatePtr>{
-            {models::UNDO_TARGET_CUTS, snapshot},
-            {models::UNDO_TARGET_TRANSCRIPT_DECISION, std::make_shared<const models::JsonUndoState>(decision_part)}});
-    };
-    undo_manager_->push_state(
-        edit == SentenceEdit::Cut ? label(from, to) : label(start, end),
-        models::composite_applier({{models::UNDO_TARGET_CUTS, cuts->snapshot_applier()},
-                                   {models::UNDO_TARGET_TRANSCRIPT_DECISION, decision_undo_applier()}}),
-        value(cuts_before, decision_before), value(cuts_after, decision_after), models::UNDO_TARGET_COMPOSITE);
+    const bool accepted = record->value(keys::DECISION, std::string()) == models::DECISION_ACCEPTED;
+    const char* value = decision == SentenceDecision::Keep ? models::DECISION_REJECTED : models::DECISION_PENDING;
+    models::cut_edits::decide_sentence(*project_model_->cuts_model(), undo_manager_, decision, start, end, accepted,
+                                       {[this, record_id] {
+                                            const auto now = state_model_->get_segment(record_id);
+                                            return now ? decision_value(*now) : Json();
+                                        },
+                                        [this, record_id, value] {
+                                            state_model_->update_segment(record_id, {{keys::DECISION, value}}, true);
+                                        },
+                                        decision_undo_applier()});
 }
 
 models::UndoApplier TranscriptController::decision_undo_applier() {

@@ -25,6 +25,7 @@
 
 #include "vlr/controllers/transcription_tasks.h"
 #include "vlr/core/json_io.h"
+#include "vlr/models/cuts/cut_edits.h"
 #include "vlr/models/project/project_sections.h"
 
 namespace vlr::models {
@@ -130,13 +131,8 @@ private:
 
     // Whether a word of the transcript (by the words' times) is heard in the span.
     bool span_holds_words(double start, double end) const;
-    // What a sentence edit does to the cuts of the sentence's span: cuts it, restores it, or
-    // restores it only when the sentence was "accepted".
-    enum class SentenceEdit { Cut, Uncut, UncutWhenAccepted };
-    // Edits the cuts of a segment's words' span, then sets its decision (when given), as one undo
-    // step that also puts the decision back: labelled label(start, end) with the segment's times,
-    // or with the span's for a cut.
-    void decide_segment(int record_id, SentenceEdit edit, const char* decision, std::string (*label)(double, double));
+    // The sentence's decision and its cuts as one undo step (cut_edits::decide_sentence).
+    void decide_segment(int record_id, models::cut_edits::SentenceDecision decision);
 
     models::ProjectModel* project_model_;
     models::SettingsModel* settings_model_;

@@ -23,6 +23,7 @@
 #include "splicora/splicora.h"
 #include "vlr/core/paths.h"
 #include "vlr/core/qml_modules.h"
+#include "vlr/models/cuts/cut_edits.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_manager.h"
@@ -1011,12 +1012,10 @@ void TranscriptionController::restore_replaced_transcript() {
 
 void TranscriptionController::commit_replaced_transcript() {
     if (!replaced_transcript_) return;
-    auto before = std::make_shared<const models::JsonUndoState>(std::move(replaced_transcript_->value));
+    Json before = std::move(replaced_transcript_->value);
     replaced_transcript_.reset();
-    if (!undo_manager_) return;
-    undo_manager_->push_state(REPLACE_TRANSCRIPT_UNDO_LABEL, transcript_undo_applier(), std::move(before),
-                              std::make_shared<const models::JsonUndoState>(transcript_->transcript_value()),
-                              models::UNDO_TARGET_TRANSCRIPT);
+    models::cut_edits::transcribe_again(undo_manager_, transcript_undo_applier(), std::move(before),
+                                        transcript_->transcript_value());
 }
 
 models::UndoApplier TranscriptionController::transcript_undo_applier() {

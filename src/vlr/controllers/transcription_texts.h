@@ -58,8 +58,6 @@ inline constexpr char KEY_EMBED_SUBTITLES[] = "embed_subtitles";
 inline constexpr char KEY_CURRENT_TRANSLATION_VIEW[] = "current_translation_view";
 inline constexpr char KEY_SPEECHLESS_SEGMENTS[] = "speechless_segments";
 inline constexpr char KEY_SPEAKER_TURNS[] = "speakerTurns";
-// The undo step of a run that replaced a transcript.
-inline constexpr char REPLACE_TRANSCRIPT_UNDO_LABEL[] = "Transcribe again";
 }  // namespace transcription_texts
 
 }  // namespace vlr::controllers

@@ -22,7 +22,6 @@
 
 namespace {
 
-using vlr::controllers::analysis_undo_label;
 using vlr::controllers::AnalysisController;
 using vlr::models::TimeRange;
 using vlr::models::TimeRanges;
@@ -111,12 +110,6 @@ void expect_ranges(const std::vector<TimeRange>& got, const std::vector<TimeRang
         EXPECT_NEAR(got[i].first, want[i].first, tolerance) << i;
         EXPECT_NEAR(got[i].second, want[i].second, tolerance) << i;
     }
-}
-
-TEST(AnalysisUndoLabel, CountsTheRangesWithSingularAndPlural) {
-    EXPECT_EQ(analysis_undo_label("Cut silence", 1), "Cut silence (1 cut)");
-    EXPECT_EQ(analysis_undo_label("Cut speechless sections", 12), "Cut speechless sections (12 cuts)");
-    EXPECT_EQ(analysis_undo_label("", 3), "Analysis cuts (3 cuts)");
 }
 
 TEST(AnalysisSections, WhiteSectionsFillTheGapsBetweenBlackOnes) {
@@ -315,7 +308,8 @@ protected:
             for (const auto& [s, e] : SPEECH_CORES) EXPECT_TRUE(cut.second <= s || cut.first >= e) << cut.first;
         }
         ASSERT_EQ(undo.count(), 1);
-        EXPECT_EQ(undo.undo_label(), analysis_undo_label(texts::LABEL_SPEECHLESS, ranges.size()));
+        EXPECT_EQ(undo.undo_label(),
+                  vlr::models::undo_labels::detection(vlr::models::undo_labels::CUT_SPEECHLESS, ranges.size()));
         EXPECT_FALSE(project.get_speech_segments().empty());
     }
     std::filesystem::path speech;

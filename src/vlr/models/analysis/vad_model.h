@@ -132,8 +132,7 @@ public:
     int vad_threads() const { return vad_threads_; }
 
     // The detector runs on one thread: its network is so small that every further thread only adds
-    // waits at ggml's per-operation barriers (11 s of speech: 0.2 s on one thread, 0.7 s on two, and
-    // over 20 s on four when the machine is busy).
+    // waits at ggml's per-operation barriers, the more so on a busy machine.
     static constexpr int DETECTOR_THREADS = 1;
 
     // Threads for whisper.cpp's recogniser: half the logical processors, at least 2 and at most 4;

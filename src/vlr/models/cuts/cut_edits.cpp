@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
@@ -52,6 +54,43 @@ bool cut_range(CutsModel& cuts, UndoManager* undo, double start, double end) {
 bool restore_range(CutsModel& cuts, UndoManager* undo, double start, double end) {
     if (!std::isfinite(start) || !std::isfinite(end)) return false;
     return undoable_edit(cuts, undo, undo_labels::remove_cut_range(start, end), [&] { cuts.remove_cut(start, end); });
+}
+
+namespace {
+
+std::optional<Span> in_seconds(std::optional<ExactSpan> selection) {
+    if (!selection) return std::nullopt;
+    return Span{selection->first.to_double(), selection->second.to_double()};
+}
+
+}  // namespace
+
+bool cut_selection(CutsModel& cuts, UndoManager* undo, std::optional<ExactSpan> selection) {
+    if (!selection) return false;
+    return undoable_edit(cuts, undo, undo_labels::cut_selection(in_seconds(selection)),
+                         [&] { cuts.add_cut(selection->first, selection->second); });
+}
+
+bool keep_only_selection(CutsModel& cuts, UndoManager* undo, std::optional<ExactSpan> selection) {
+    const JoinModel* join = cuts.join_model();
+    if (!selection || !join) return false;
+    const splicora::Fraction total = join->total_duration();
+    if (total <= splicora::Fraction(0)) return false;
+    const auto [start, end] = *selection;
+    return undoable_edit(cuts, undo, undo_labels::cut_unselected(in_seconds(selection)), [&] {
+        if (start > splicora::Fraction(0)) cuts.add_cut(splicora::Fraction(0), start);
+        if (end < total) cuts.add_cut(end, total);
+    });
+}
+
+bool restore_selection(CutsModel& cuts, UndoManager* undo, std::optional<ExactSpan> selection) {
+    if (!selection) return false;
+    return undoable_edit(cuts, undo, undo_labels::uncut_selection(in_seconds(selection)),
+                         [&] { cuts.remove_cut(selection->first, selection->second); });
+}
+
+bool clear(CutsModel& cuts, UndoManager* undo) {
+    return undoable_edit(cuts, undo, undo_labels::clear_cuts(cuts.get_cuts().size()), [&] { cuts.clear_cuts(); });
 }
 
 bool cut_words(CutsModel& cuts, UndoManager* undo, double start, double end) {
@@ -113,11 +152,67 @@ bool restore_pause_stretch(CutsModel& cuts, UndoManager* undo, double start, dou
     return inward && restore_range(cuts, undo, inward->first, inward->second);
 }
 
+bool cut_detection(CutsModel& cuts, UndoManager* undo, const std::string& label, const std::vector<Span>& ranges,
+                   bool clear_existing) {
+    if (ranges.empty()) return false;
+    const std::vector<CutTimeRange> batch(ranges.begin(), ranges.end());
+    const bool changed = undoable_edit(cuts, undo, undo_labels::detection(label, ranges.size()), [&] {
+        if (clear_existing) cuts.clear_cuts();
+        cuts.add_cuts_batch(batch);
+    });
+    cuts.update_export_duration();
+    return changed;
+}
+
 bool invert(CutsModel& cuts, UndoManager* undo) {
     return undoable_edit(cuts, undo, undo_labels::INVERT_CUTS, [&] {
         cuts.invert_cuts();
         cuts.update_export_duration();
     });
+}
+
+bool decide_sentence(CutsModel& cuts, UndoManager* undo, SentenceDecision decision, double start, double end,
+                     bool was_accepted, const SentenceState& state) {
+    const auto [from, to] = words_span(cuts.join_model(), start, end);
+    const bool changes_cuts = end > start && (decision != SentenceDecision::Clear || was_accepted);
+    const CutSnapshotPtr cuts_before = cuts.build_snapshot();
+    const Json decision_before = state.read();
+
+    // The cut change comes first: the decisions it re-derives cannot overwrite the one set after it.
+    if (changes_cuts) {
+        if (decision == SentenceDecision::Cut)
+            cuts.add_cut(from, to);
+        else
+            cuts.remove_cut(from, to);
+    }
+    if (decision != SentenceDecision::Cut && state.write) state.write();
+
+    const CutSnapshotPtr cuts_after = cuts.build_snapshot();
+    const Json now = state.read();
+    const Json decision_after = now.is_null() ? decision_before : now;
+    if (*cuts_after == *cuts_before && decision_after == decision_before) return false;
+    if (!undo) return true;
+
+    const auto value = [](const CutSnapshotPtr& snapshot, const Json& decision_part) {
+        return std::make_shared<const CompositeUndoState>(std::map<std::string, UndoStatePtr>{
+            {UNDO_TARGET_CUTS, snapshot},
+            {UNDO_TARGET_TRANSCRIPT_DECISION, std::make_shared<const JsonUndoState>(decision_part)}});
+    };
+    const std::string label = decision == SentenceDecision::Cut    ? undo_labels::add_cut_range(from, to)
+                              : decision == SentenceDecision::Keep ? undo_labels::keep_sentence(start, end)
+                                                                   : undo_labels::clear_decision(start, end);
+    undo->push_state(label,
+                     composite_applier({{UNDO_TARGET_CUTS, cuts.snapshot_applier()},
+                                        {UNDO_TARGET_TRANSCRIPT_DECISION, state.applier}}),
+                     value(cuts_before, decision_before), value(cuts_after, decision_after), UNDO_TARGET_COMPOSITE);
+    return true;
+}
+
+bool transcribe_again(UndoManager* undo, const UndoApplier& applier, Json before, Json after) {
+    if (!undo) return false;
+    undo->push_state(undo_labels::TRANSCRIBE_AGAIN, applier, std::make_shared<const JsonUndoState>(std::move(before)),
+                     std::make_shared<const JsonUndoState>(std::move(after)), UNDO_TARGET_TRANSCRIPT);
+    return true;
 }
 
 std::size_t cut_pauses(CutsModel& cuts, UndoManager* undo, const std::vector<Span>& pauses, const std::string& kind) {

@@ -311,6 +311,12 @@ std::string remove_cut_range(double start, double end);
 std::string detection(const std::string& label, std::size_t count);
 inline constexpr const char* INVERT_CUTS = "Invert cuts";
 inline constexpr const char* ANALYSIS_CUTS = "Analysis cuts";
+// The detections' labels.
+inline constexpr const char* CUT_SILENCE = "Cut silence";
+inline constexpr const char* CUT_BLACK_FRAMES = "Cut black frames";
+inline constexpr const char* CUT_SPEECHLESS = "Cut speechless sections";
+// A run that replaced the transcript.
+inline constexpr const char* TRANSCRIBE_AGAIN = "Transcribe again";
 // "Cut " + kind ("all", "long", "short") + " pauses (" + count + " cuts)".
 std::string cut_pauses(const std::string& kind, std::size_t count);
 

@@ -16,10 +16,9 @@ namespace vlr::models {
 
 namespace {
 
-// Frame threads of the preview's decoder. Four decode 1080p at well over the 60 frames per second
-// of playback, and each one holds a decoding context and pictures of its own (some 14 MB at 1080p):
-// the library's own choice, one per processor up to 16, cost over 200 MB beside a long file's
-// analysis audio.
+// Frame threads of the preview's decoder. A few keep up with playback at 1080p, and each one holds
+// a decoding context and pictures of its own: the library's own choice, one per processor up to 16,
+// would hold many times the memory playback needs, beside a long file's analysis audio.
 constexpr unsigned MAX_DECODE_THREADS = 4;
 
 int decode_threads() {

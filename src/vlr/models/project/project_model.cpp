@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "splicora/splicora.h"
+#include "vlr/models/cuts/cut_edits.h"
 #include "vlr/models/project/loop_rules.h"
 #include "vlr/models/project/project_values.h"
 
@@ -552,33 +553,11 @@ void ProjectModel::set_loop_range(std::optional<double> start, std::optional<dou
 // ---------------------------------------------------------------------------------------------
 // Cut commands.
 
-void ProjectModel::cut_selection() {
-    if (selection_) {
-        const ExactRange selection = *selection_;
-        cuts_model_->add_cut(selection.first, selection.second);
-    }
-}
+void ProjectModel::cut_selection() { cut_edits::cut_selection(*cuts_model_, nullptr, selection_); }
 
-void ProjectModel::cut_unselected() {
-    const Fraction total = join_model_->total_duration();
-    if (!selection_ || total <= 0) {
-        return;
-    }
-    const auto [start, end] = *selection_;
-    if (start > 0) {
-        cuts_model_->add_cut(Fraction(0), start);
-    }
-    if (end < total) {
-        cuts_model_->add_cut(end, total);
-    }
-}
+void ProjectModel::cut_unselected() { cut_edits::keep_only_selection(*cuts_model_, nullptr, selection_); }
 
-void ProjectModel::uncut_selection() {
-    if (selection_) {
-        const ExactRange selection = *selection_;
-        cuts_model_->remove_cut(selection.first, selection.second);
-    }
-}
+void ProjectModel::uncut_selection() { cut_edits::restore_selection(*cuts_model_, nullptr, selection_); }
 
 void ProjectModel::cut_range(double start, double end) { cuts_model_->add_cut(start, end); }
 

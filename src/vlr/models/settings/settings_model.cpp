@@ -6,6 +6,7 @@
 #include "vlr/core/paths.h"
 #include "vlr/core/validation.h"
 #include "vlr/core/version.h"
+#include "vlr/models/settings/command_table.h"
 #include "vlr/models/settings/shortcut_presets.h"
 
 #include <QtQml/qqml.h>
@@ -545,6 +546,21 @@ SequenceList SettingsModel::stored_or_default_list(const std::string& name) cons
 QString SettingsModel::shortcut(const QString& name) const {
     const SequenceList list = stored_or_default_list(to_std(name));
     return list.empty() ? QString() : to_q(list.front());
+}
+
+QVariantList SettingsModel::commands() const {
+    static const QVariantList rows = [] {
+        QVariantList out;
+        for (const auto& row : command_table())
+            out.push_back(QVariantMap{{"id", QString::fromUtf8(row.id)},
+                                      {"label", QString::fromUtf8(row.label)},
+                                      {"target", QString::fromUtf8(row.call.target)},
+                                      {"method", QString::fromUtf8(row.call.method)},
+                                      {"args", json_to_variant(row.call.args)},
+                                      {"needsMedia", row.needs_media}});
+        return out;
+    }();
+    return rows;
 }
 
 QVariantList SettingsModel::shortcuts(const QString& name) const {

@@ -106,6 +106,10 @@ public slots:
     void set_theme(const QString& value);
 
     // ---- shortcuts and keysets ----------------------------------------------------------------
+    // The window's commands in the shortcut editor's order, one map each: "id", "label" (in the
+    // context "ShortcutActions", untranslated), "target", "method", "args" and "needsMedia" (see
+    // command_table.h).
+    QVariantList commands() const;
     QString shortcut(const QString& name) const;
     QVariantList shortcuts(const QString& name) const;
     QVariantList set_shortcut(const QString& name, const QString& sequence);

@@ -3,11 +3,10 @@
 #include "splicora/splicora.h"
 #include "vlr/core/json_io.h"
 #include "vlr/core/paths.h"
+#include "vlr/models/settings/command_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <initializer_list>
 #include <system_error>
 
 namespace vlr::models {
@@ -16,76 +15,9 @@ namespace {
 
 const splicora::logging::Logger log("vlr.models.shortcut_presets");
 
-using Seqs = std::vector<const char*>;
-
-constexpr std::array<const char*, 4> BUILTIN_NAMES = {"VLR Default", "Pro Editor (Premiere/FCP)", "VLC Style",
-                                                      "YouTube"};
-
-// One action and its sequences in each built-in keyset, in the order of BUILTIN_NAMES.
-struct ActionRow {
-    const char* action;
-    std::array<Seqs, 4> sequences;
-};
-
-const std::vector<ActionRow>& builtin_table() {
-    static const std::vector<ActionRow> table = {
-        {"toggle_playback", {Seqs{"Space"}, Seqs{"K", "Space"}, Seqs{"Space"}, Seqs{"K", "Space"}}},
-        {"seek_small_back", {Seqs{"Left"}, Seqs{"Left"}, Seqs{"Shift+Left"}, Seqs{","}}},
-        {"seek_small_forward", {Seqs{"Right"}, Seqs{"Right"}, Seqs{"Shift+Right"}, Seqs{"."}}},
-        {"seek_medium_back", {Seqs{"J"}, Seqs{"Shift+Left"}, Seqs{"Alt+Left"}, Seqs{"Left"}}},
-        {"seek_medium_forward", {Seqs{"L"}, Seqs{"Shift+Right"}, Seqs{"Alt+Right"}, Seqs{"Right"}}},
-        {"seek_large_back", {Seqs{"PgDown"}, Seqs{"Ctrl+Left"}, Seqs{"Ctrl+Left"}, Seqs{"J"}}},
-        {"seek_large_forward", {Seqs{"PgUp"}, Seqs{"Ctrl+Right"}, Seqs{"Ctrl+Right"}, Seqs{"L"}}},
-        {"speed_up", {Seqs{"]"}, Seqs{"L"}, Seqs{"]"}, Seqs{">"}}},
-        {"speed_down", {Seqs{"["}, Seqs{"J"}, Seqs{"["}, Seqs{"<"}}},
-        {"toggle_mute", {Seqs{"M"}, Seqs{"M"}, Seqs{"M"}, Seqs{"M"}}},
-        {"mark_in", {Seqs{"I"}, Seqs{"I"}, Seqs{"I"}, Seqs{"I"}}},
-        {"mark_out", {Seqs{"O"}, Seqs{"O"}, Seqs{"O"}, Seqs{"O"}}},
-        {"mark_out_exclusive", {Seqs{"Shift+O"}, Seqs{"Shift+O"}, Seqs{"Shift+O"}, Seqs{"Shift+O"}}},
-        {"select_all", {Seqs{"Ctrl+A"}, Seqs{"Ctrl+A"}, Seqs{"Ctrl+A"}, Seqs{"Ctrl+A"}}},
-        {"select_to_start", {Seqs{"Shift+Home"}, Seqs{"Shift+Home"}, Seqs{"Shift+Home"}, Seqs{"Shift+Home"}}},
-        {"select_to_end", {Seqs{"Shift+End"}, Seqs{"Shift+End"}, Seqs{"Shift+End"}, Seqs{"Shift+End"}}},
-        {"cut_selection",
-         {Seqs{"X", "Backspace", "Del"}, Seqs{"X", "Backspace", "Del"}, Seqs{"X", "Backspace", "Del"},
-          Seqs{"X", "Backspace", "Del"}}},
-        {"cut_unselected",
-         {Seqs{"Shift+X", "Shift+Backspace", "Shift+Del"}, Seqs{"Shift+X", "Shift+Backspace", "Shift+Del"},
-          Seqs{"Shift+X", "Shift+Backspace", "Shift+Del"}, Seqs{"Shift+X", "Shift+Backspace", "Shift+Del"}}},
-        {"uncut_selection", {Seqs{"Ctrl+X"}, Seqs{"Ctrl+X"}, Seqs{"Ctrl+X"}, Seqs{"Ctrl+X"}}},
-        {"loop_selection", {Seqs{"G"}, Seqs{"G"}, Seqs{"G"}, Seqs{"G"}}},
-        {"clear_loop", {Seqs{"Shift+G"}, Seqs{"Shift+G"}, Seqs{"Shift+G"}, Seqs{"Shift+G"}}},
-        {"center_selection", {Seqs{"C"}, Seqs{"Shift+Z"}, Seqs{"C"}, Seqs{"C"}}},
-        {"clear_selection", {Seqs{"Escape"}, Seqs{"Escape"}, Seqs{"Escape"}, Seqs{"Escape"}}},
-        {"undo", {Seqs{"Ctrl+Z"}, Seqs{"Ctrl+Z"}, Seqs{"Ctrl+Z"}, Seqs{"Ctrl+Z"}}},
-        {"redo",
-         {Seqs{"Ctrl+Shift+Z", "Ctrl+Y"}, Seqs{"Ctrl+Shift+Z", "Ctrl+Y"}, Seqs{"Ctrl+Shift+Z", "Ctrl+Y"},
-          Seqs{"Ctrl+Shift+Z", "Ctrl+Y"}}},
-        {"open_file", {Seqs{"Ctrl+O"}, Seqs{"Ctrl+O"}, Seqs{"Ctrl+O"}, Seqs{"Ctrl+O"}}},
-        {"save_project", {Seqs{"Ctrl+S"}, Seqs{"Ctrl+S"}, Seqs{"Ctrl+S"}, Seqs{"Ctrl+S"}}},
-        {"save_project_as", {Seqs{"Ctrl+Shift+S"}, Seqs{"Ctrl+Shift+S"}, Seqs{"Ctrl+Shift+S"}, Seqs{"Ctrl+Shift+S"}}},
-        {"open_settings", {Seqs{"Ctrl+,"}, Seqs{"Ctrl+,"}, Seqs{"Ctrl+,"}, Seqs{"Ctrl+,"}}},
-        {"zoom_in", {Seqs{"=", "+"}, Seqs{"=", "+"}, Seqs{"=", "+"}, Seqs{"=", "+"}}},
-        {"zoom_out", {Seqs{"-"}, Seqs{"-"}, Seqs{"-"}, Seqs{"-"}}},
-        // The window's other commands that editors commonly give a key; the rest have none until
-        // the user gives them one.
-        {"zoom_fit", {Seqs{"\\"}, Seqs{"\\"}, Seqs{"\\"}, Seqs{"\\"}}},
-        {"go_to_start", {Seqs{"Home"}, Seqs{"Home"}, Seqs{"Home"}, Seqs{"Home"}}},
-        {"go_to_end", {Seqs{"End"}, Seqs{"End"}, Seqs{"End"}, Seqs{"End"}}},
-        {"cut_before_playhead", {Seqs{"Q"}, Seqs{"Q"}, Seqs{"Q"}, Seqs{"Q"}}},
-        {"cut_after_playhead", {Seqs{"W"}, Seqs{"W"}, Seqs{"W"}, Seqs{"W"}}},
-        {"open_project", {Seqs{"Ctrl+Shift+O"}, Seqs{"Ctrl+Shift+O"}, Seqs{"Ctrl+Shift+O"}, Seqs{"Ctrl+Shift+O"}}},
-        {"close_media", {Seqs{"Ctrl+W"}, Seqs{"Ctrl+W"}, Seqs{"Ctrl+W"}, Seqs{"Ctrl+W"}}},
-        {"open_export", {Seqs{"Ctrl+E"}, Seqs{"Ctrl+M"}, Seqs{"Ctrl+E"}, Seqs{"Ctrl+E"}}},
-        {"show_cut_page", {Seqs{"Ctrl+1"}, Seqs{"Ctrl+1"}, Seqs{"Ctrl+1"}, Seqs{"Ctrl+1"}}},
-        {"show_transcribe_page", {Seqs{"Ctrl+2"}, Seqs{"Ctrl+2"}, Seqs{"Ctrl+2"}, Seqs{"Ctrl+2"}}},
-        {"quit", {Seqs{"Ctrl+Q"}, Seqs{"Ctrl+Q"}, Seqs{"Ctrl+Q"}, Seqs{"Ctrl+Q"}}},
-    };
-    return table;
-}
-
 std::optional<std::size_t> builtin_index(std::string_view name) {
-    for (std::size_t i = 0; i < BUILTIN_NAMES.size(); ++i)
-        if (name == BUILTIN_NAMES[i]) return i;
+    for (std::size_t i = 0; i < BUILTIN_KEYSET_NAMES.size(); ++i)
+        if (name == BUILTIN_KEYSET_NAMES[i]) return i;
     return std::nullopt;
 }
 
@@ -159,13 +91,14 @@ auto with_default_dir(Fn fn, decltype(fn(std::filesystem::path())) fallback) {
 const std::vector<std::string>& builtin_action_ids() {
     static const std::vector<std::string> ids = [] {
         std::vector<std::string> out;
-        for (const auto& row : builtin_table()) out.emplace_back(row.action);
+        for (const auto& row : command_table())
+            if (!row.keys.front().empty()) out.emplace_back(row.id);
         return out;
     }();
     return ids;
 }
 
-std::vector<std::string> list_builtin_keysets() { return {BUILTIN_NAMES.begin(), BUILTIN_NAMES.end()}; }
+std::vector<std::string> list_builtin_keysets() { return {BUILTIN_KEYSET_NAMES.begin(), BUILTIN_KEYSET_NAMES.end()}; }
 
 bool is_builtin_keyset(std::string_view name) { return builtin_index(name).has_value(); }
 
@@ -173,9 +106,9 @@ std::optional<Keyset> get_builtin_keyset(std::string_view name) {
     const auto index = builtin_index(name);
     if (!index) return std::nullopt;
     Keyset keyset;
-    for (const auto& row : builtin_table()) {
-        const Seqs& seqs = row.sequences[*index];
-        keyset.set(row.action, SequenceList(seqs.begin(), seqs.end()));
+    for (const auto& row : command_table()) {
+        const auto& seqs = row.keys[*index];
+        if (!seqs.empty()) keyset.set(row.id, SequenceList(seqs.begin(), seqs.end()));
     }
     return keyset;
 }

@@ -25,7 +25,7 @@ inline constexpr char CUT_SCENE[] = R"(
 import QtQuick
 import QtQuick.Controls
 import "timeline"
-import "cut"
+import "cuts"
 import "analysis"
 import "common"
 ThemedWindow {

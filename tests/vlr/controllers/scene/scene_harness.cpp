@@ -152,9 +152,9 @@ QQuickWindow* SceneEngine::load_panel(const QString& body, const QVariantMap& ob
     const QString document = QStringLiteral(
                                  "import QtQuick\nimport QtQuick.Controls\n"
                                  "import \"common\"\n"
-                                 "import \"transcribe\" as Transcribe\n"
+                                 "import \"transcription\" as Transcribe\n"
                                  "import \"export\" as Export\n"
-                                 "import \"recovery\" as Recovery\n"
+                                 "import \"mp4_recovery\" as Recovery\n"
                                  "import \"settings\" as Settings\n"
                                  "import \"panels/common\" as Common\n"
                                  "ThemedWindow {\n"

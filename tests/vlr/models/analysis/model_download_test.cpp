@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <future>
+#include <map>
+#include <string>
 #include <thread>
 
 #include <regex>
@@ -41,8 +43,6 @@ std::string message_of(F&& fn) {
 TEST(ModelFiles, NamesAndPaths) {
     EXPECT_EQ(wb::model_filename("base.en"), "ggml-base.en.bin");
     EXPECT_EQ(wb::model_filename("small.en-tdrz"), "ggml-small.en-tdrz.bin");
-    EXPECT_EQ(std::string(wb::VAD_MODEL_FILENAME), "ggml-silero-v6.2.0.bin");
-    EXPECT_EQ(std::string(wb::VAD_MODEL_FILENAME), std::string("ggml-") + wb::VAD_MODEL_NAME + ".bin");
     EXPECT_EQ(wb::model_path("models", "tiny"), std::filesystem::path("models/ggml-tiny.bin"));
     EXPECT_EQ(wb::vad_model_path("/x/models"), std::filesystem::path("/x/models/ggml-silero-v6.2.0.bin"));
 }
@@ -56,20 +56,32 @@ TEST(ModelFiles, UnsafeSizesAreRefused) {
         EXPECT_TRUE(wb::is_valid_model_size(good)) << good;
 }
 
-TEST(ModelFiles, DefaultSources) {
-    const auto& s = wb::default_download_sources();
-    auto ends_with = [](const std::string& s, const std::string& tail) {
-        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+// The program's own sources are laid out as the local ones the download tests run against (every
+// key there, each address ending as its local twin does), so what those tests prove of a source
+// holds for the real one; the real ones are reached over HTTPS only, and the default model and the
+// voice-activity model are fetched from the public repository's folders.
+TEST(ModelFiles, TheDefaultSourcesAreLaidOutAsTheLocalOnesTheTestsUse) {
+    const auto& real = wb::default_download_sources();
+    const auto local = wb::download_sources_below("http://127.0.0.1:1");
+    const auto last_segment = [](const std::string& url) { return url.substr(url.rfind('/')); };
+    const auto same_layout = [&](const std::map<std::string, std::string>& real_sources,
+                                 const std::map<std::string, std::string>& local_sources) {
+        ASSERT_EQ(real_sources.size(), local_sources.size());
+        for (const auto& [key, url] : real_sources) {
+            SCOPED_TRACE(key);
+            ASSERT_TRUE(local_sources.count(key));
+            EXPECT_EQ(last_segment(url), last_segment(local_sources.at(key)));
+            EXPECT_EQ(url.rfind("https://", 0), 0u);
+        }
     };
-    EXPECT_TRUE(ends_with(s.model_sources.at("huggingface"), "/resolve/main"));
-    EXPECT_TRUE(ends_with(s.model_sources.at("vlr_staging"), "/models"));
-    EXPECT_TRUE(ends_with(s.model_sources.at("vlr_production"), "/models"));
-    EXPECT_TRUE(ends_with(s.vad_sources.at("huggingface"), "/resolve/main"));
-    EXPECT_EQ(s.vad_sources.at("vlr_production"), s.model_sources.at("vlr_production"));
-    EXPECT_TRUE(ends_with(s.tdrz_model_source, "/resolve/main"));
-    EXPECT_EQ(s.vad_model_url, s.vad_sources.at("huggingface") + "/ggml-silero-v6.2.0.bin");
-    EXPECT_EQ(wb::default_model_url("base"), s.model_sources.at("huggingface") + "/ggml-base.bin");
-    for (const auto& [key, url] : s.model_sources) EXPECT_EQ(url.rfind("https://", 0), 0u) << key;
+    same_layout(real.model_sources, local.model_sources);
+    same_layout(real.vad_sources, local.vad_sources);
+    EXPECT_EQ(last_segment(real.tdrz_model_source), last_segment(local.tdrz_model_source));
+    for (const auto* sources : {&real, &local}) {
+        EXPECT_EQ(sources->vad_model_url, sources->vad_sources.at("huggingface") + "/ggml-silero-v6.2.0.bin");
+        EXPECT_EQ(sources->vad_sources.at("vlr_production"), sources->model_sources.at("vlr_production"));
+    }
+    EXPECT_EQ(wb::default_model_url("base"), real.model_sources.at("huggingface") + "/ggml-base.bin");
 }
 
 TEST(ModelFiles, PresenceChecks) {
@@ -80,7 +92,7 @@ TEST(ModelFiles, PresenceChecks) {
     std::filesystem::create_directories(root / "ggml-tiny.bin");
     EXPECT_FALSE(wb::needs_model_download(root, "tiny"));  // any entry counts
     EXPECT_TRUE(wb::needs_vad_model_download(root));
-    write_text(root / wb::VAD_MODEL_FILENAME, "");
+    write_text(root / "ggml-silero-v6.2.0.bin", "");
     EXPECT_FALSE(wb::needs_vad_model_download(root));
 }
 

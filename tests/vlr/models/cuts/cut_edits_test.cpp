@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "media_fixtures.h"
 #include "vlr/models/cuts/cuts_model.h"
 #include "vlr/models/cuts/join_model.h"
@@ -24,6 +26,57 @@ struct Edits {
     CutsModel cuts;
     UndoManager undo;
 };
+
+TEST(CutEdits, TheSelectionsEditsAreOneStepEachNamedByTheSelection) {
+    using Fraction = splicora::Fraction;
+    const cut_edits::ExactSpan selection{Fraction(1), Fraction(38, 25)};  // on frames
+    struct Case {
+        const char* name;
+        std::function<bool(Edits&)> edit;
+        const char* step;
+        std::vector<std::pair<double, double>> after;
+    };
+    const std::vector<Case> cases = {
+        {"cut",
+         [&](Edits& e) { return cut_edits::cut_selection(e.cuts, &e.undo, selection); },
+         "Cut 00:01.000-00:01.520",
+         {{1.0, 1.52}, {3.0, 3.52}}},
+        {"keep only",
+         [&](Edits& e) { return cut_edits::keep_only_selection(e.cuts, &e.undo, selection); },
+         "Keep only 00:01.000-00:01.520",
+         {{0.0, 1.0}, {1.52, 4.0}}},
+        {"restore",
+         [&](Edits& e) {
+             return cut_edits::restore_selection(e.cuts, &e.undo, cut_edits::ExactSpan{Fraction(3), Fraction(16, 5)});
+         },
+         "Uncut 00:03.000-00:03.200",
+         {{3.2, 3.52}}},
+        {"clear", [&](Edits& e) { return cut_edits::clear(e.cuts, &e.undo); }, "Clear 1 cut", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Edits e;
+        ASSERT_TRUE(cut_edits::cut_range(e.cuts, &e.undo, 3.0, 3.52));
+        ASSERT_TRUE(c.edit(e));
+        EXPECT_EQ(e.undo.count(), 2) << "one step";
+        EXPECT_EQ(e.undo.undo_label(), c.step);
+        const auto got = e.list();
+        ASSERT_EQ(got.size(), c.after.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, c.after[i].first, 1e-9);
+            EXPECT_NEAR(got[i].second, c.after[i].second, 1e-9);
+        }
+        ASSERT_TRUE(e.undo.undo());
+        EXPECT_EQ(e.list().size(), 1u) << "undo puts the cuts back";
+    }
+    // Without a selection nothing happens.
+    Edits e;
+    EXPECT_FALSE(cut_edits::cut_selection(e.cuts, &e.undo, std::nullopt));
+    EXPECT_FALSE(cut_edits::keep_only_selection(e.cuts, &e.undo, std::nullopt));
+    EXPECT_FALSE(cut_edits::restore_selection(e.cuts, &e.undo, std::nullopt));
+    EXPECT_FALSE(cut_edits::clear(e.cuts, &e.undo));
+    EXPECT_EQ(e.undo.count(), 0);
+}
 
 TEST(CutEdits, WordsGoOutToWholeFramesAndPausesInToWholeFrames) {
     Edits e;
@@ -106,6 +159,57 @@ TEST(CutEdits, PausesAreCutInOneStepAndAStretchOfPausesAloneAsTheyAre) {
     EXPECT_TRUE(e.list().empty());
     EXPECT_FALSE(cut_edits::cut_pause_stretch(e.cuts, &e.undo, 2.301, 2.339)) << "no whole frame";
     EXPECT_EQ(cut_edits::cut_pauses(e.cuts, &e.undo, {}, "long"), 0u);
+}
+
+TEST(CutEdits, ADetectionsCutsAreOneStepNamedByTheDetectionAndItsCount) {
+    struct Case {
+        const char* label;
+        std::vector<std::pair<double, double>> ranges;
+        bool clear;
+        const char* step;
+        std::vector<std::pair<double, double>> after;
+    };
+    const std::vector<Case> cases = {
+        {undo_labels::CUT_SILENCE, {{0.0, 0.48}}, false, "Cut silence (1 cut)", {{0.0, 0.48}, {3.0, 3.52}}},
+        {undo_labels::CUT_SPEECHLESS,
+         {{0.0, 0.48}, {1.0, 1.52}},
+         true,
+         "Cut speechless sections (2 cuts)",
+         {{0.0, 0.48}, {1.0, 1.52}}},
+        {"",
+         {{1.0, 1.52}, {2.0, 2.52}, {3.2, 3.8}},
+         false,
+         "Analysis cuts (3 cuts)",
+         {{1.0, 1.52}, {2.0, 2.52}, {3.0, 3.8}}},
+    };
+    const auto expect_list = [](const std::vector<std::pair<double, double>>& got,
+                                const std::vector<std::pair<double, double>>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            EXPECT_NEAR(got[i].first, want[i].first, 1e-9) << i;
+            EXPECT_NEAR(got[i].second, want[i].second, 1e-9) << i;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Edits e;
+        ASSERT_TRUE(cut_edits::cut_range(e.cuts, &e.undo, 3.0, 3.52));
+        ASSERT_TRUE(cut_edits::cut_detection(e.cuts, &e.undo, c.label, c.ranges, c.clear));
+        EXPECT_EQ(e.undo.count(), 2) << "one step";
+        EXPECT_EQ(e.undo.undo_label(), c.step);
+        expect_list(e.list(), c.after);
+        double kept = 4.0;
+        for (const auto& [start, end] : c.after) kept -= end - start;
+        EXPECT_NEAR(e.cuts.get_export_duration().to_double(), kept, 1e-9) << "the export duration follows";
+        ASSERT_TRUE(e.undo.undo());
+        expect_list(e.list(), {{3.0, 3.52}});
+    }
+    // Nothing found, or only what is cut already: no step.
+    Edits e;
+    EXPECT_FALSE(cut_edits::cut_detection(e.cuts, &e.undo, undo_labels::CUT_BLACK_FRAMES, {}, true));
+    ASSERT_TRUE(cut_edits::cut_range(e.cuts, &e.undo, 1.0, 2.0));
+    EXPECT_FALSE(cut_edits::cut_detection(e.cuts, &e.undo, undo_labels::CUT_BLACK_FRAMES, {{1.2, 1.6}}, false));
+    EXPECT_EQ(e.undo.count(), 1);
 }
 
 TEST(CutEdits, InvertingIsOneStepThatUndoPutsBack) {

@@ -756,6 +756,8 @@ TEST(CutsModel, RandomEditsMatchAPlainModel) {
     EXPECT_EQ(t.cuts.get_export_duration(), Fraction(seconds) - cut_length);
 }
 
+// The labels the history shows for each kind of edit ("Invert cuts" is the step inverting makes,
+// see cut_edits_test).
 TEST(CutsModel, UndoLabels) {
     using namespace undo_labels;
     EXPECT_EQ(cut_selection(std::make_pair(1.5, 62.25)), "Cut 00:01.500-01:02.250");
@@ -774,7 +776,6 @@ TEST(CutsModel, UndoLabels) {
     EXPECT_EQ(detection("", 2), "Analysis cuts (2 cuts)");
     EXPECT_EQ(cut_pauses("long", 1), "Cut long pauses (1 cut)");
     EXPECT_EQ(cut_pauses("all", 3), "Cut all pauses (3 cuts)");
-    EXPECT_STREQ(INVERT_CUTS, "Invert cuts");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "preview_fixtures.h"
 #include "support/signal_recorder.h"
 #include "vlr/models/cuts/join_model.h"
@@ -258,15 +260,28 @@ TEST_F(PreviewEngineTest, RemovingAFileWhileItDecodes) {
     EXPECT_TRUE(engine->records().empty());
 }
 
-TEST_F(PreviewEngineTest, DestroyingTheEngineWhileItDecodes) {
+TEST_F(PreviewEngineTest, DestroyingTheEngineWhileItDecodesStopsItsWorkAndLeavesOnlyRightPictures) {
+    const auto frames = reference_frames(clip_100());
     auto engine = make_engine();
     engine->set_media_container(open_container(clip_100()));
     engine->update_playback(60, true);
     engine->hint_prefetch(30);
+    ASSERT_NE(wait_for_frame(*cache, 60), nullptr);  // playing on from there: still decoding
     engine.reset();
-    // Late task outcomes reach nobody.
-    spin_until([] { return false; }, 100);
-    tasks.wait_for_all(2000);
+    tasks.wait_for_all(5000);
+    // Late task outcomes reach nobody, and nothing is decoded into the cache any more.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const int painted = cache->count();
+    EXPECT_GE(painted, 1);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cache->count(), painted);
+    EXPECT_TRUE(tasks.active_task_ids().isEmpty()) << tasks.active_task_ids().join(", ").toStdString();
+    for (std::int64_t g = 0; g < static_cast<std::int64_t>(frames.size()); ++g) {
+        const auto image = cache->imageForIndex(g);
+        if (image) EXPECT_TRUE(image_bytes(*image) == frames[static_cast<std::size_t>(g)]) << "frame " << g;
+    }
 }
 
 }  // namespace

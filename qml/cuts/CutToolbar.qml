@@ -41,6 +41,11 @@ Rectangle {
         id: keys
         settingsModel: bar.workspace ? bar.workspace.settingsModel : null
     }
+    Commands {
+        id: commands
+        workspace: bar.workspace
+        timeline: bar.timeline
+    }
     // The widest texts the selection label shows: its place keeps that width.
     TextMetrics {
         id: noSelectionMetrics
@@ -64,7 +69,7 @@ Rectangle {
             objectName: "markInButton"
             text: qsTr("Mark in")
             enabled: bar.hasMedia
-            onClicked: bar.workspace.cutWorkspaceController.markIn()
+            onClicked: commands.run("mark_in")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "mark_in")
         }
@@ -72,7 +77,7 @@ Rectangle {
             objectName: "markOutButton"
             text: qsTr("Mark out")
             enabled: bar.hasMedia
-            onClicked: bar.workspace.cutWorkspaceController.markOut()
+            onClicked: commands.run("mark_out")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "mark_out")
         }
@@ -92,7 +97,7 @@ Rectangle {
             text: qsTr("Cut")
             enabled: bar.hasSelection
             highlighted: enabled
-            onClicked: bar.cuts.cutSelection()
+            onClicked: commands.run("cut_selection")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "cut_selection")
         }
@@ -100,7 +105,7 @@ Rectangle {
             objectName: "keepOnlyButton"
             text: qsTr("Keep only")
             enabled: bar.hasSelection
-            onClicked: bar.cuts.cutUnselected()
+            onClicked: commands.run("cut_unselected")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "cut_unselected")
         }
@@ -108,7 +113,7 @@ Rectangle {
             objectName: "uncutActionButton"
             text: qsTr("Uncut")
             enabled: bar.hasSelection && bar.workspace.cutWorkspaceController.hasCuts
-            onClicked: bar.cuts.uncutSelection()
+            onClicked: commands.run("uncut_selection")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "uncut_selection")
         }
@@ -117,7 +122,7 @@ Rectangle {
             visible: !bar.overflowing
             text: qsTr("Loop selection")
             enabled: bar.hasSelection
-            onClicked: bar.workspace.transport.loopSelectionRange(bar.selection[0], bar.selection[1])
+            onClicked: commands.run("loop_selection")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "loop_selection")
         }
@@ -126,7 +131,7 @@ Rectangle {
             visible: !bar.overflowing
             text: qsTr("Cut before playhead")
             enabled: bar.hasMedia
-            onClicked: bar.workspace.cutWorkspaceController.cutBeforePlayhead()
+            onClicked: commands.run("cut_before_playhead")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Cut everything before the playhead"), "cut_before_playhead")
         }
@@ -135,7 +140,7 @@ Rectangle {
             visible: !bar.overflowing
             text: qsTr("Cut after playhead")
             enabled: bar.hasMedia
-            onClicked: bar.workspace.cutWorkspaceController.cutAfterPlayhead()
+            onClicked: commands.run("cut_after_playhead")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Cut everything after the playhead"), "cut_after_playhead")
         }
@@ -144,7 +149,7 @@ Rectangle {
             visible: !bar.overflowing
             text: qsTr("Clear cuts")
             enabled: !!bar.workspace && bar.workspace.cutWorkspaceController.hasCuts
-            onClicked: bar.cuts.clearCuts()
+            onClicked: commands.run("clear_cuts")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Remove every cut"), "clear_cuts")
         }
@@ -153,7 +158,7 @@ Rectangle {
             visible: !bar.overflowing
             text: qsTr("Invert cuts")
             enabled: bar.hasMedia
-            onClicked: bar.workspace.cutWorkspaceController.invertCuts()
+            onClicked: commands.run("invert_cuts")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Keep what is cut and cut what is kept"), "invert_cuts")
         }
@@ -163,7 +168,7 @@ Rectangle {
             objectName: "zoomOutButton"
             text: qsTr("Zoom out")
             enabled: bar.hasMedia
-            onClicked: bar.timeline.zoomAroundPlayhead(false)
+            onClicked: commands.run("zoom_out")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "zoom_out")
         }
@@ -171,7 +176,7 @@ Rectangle {
             objectName: "zoomInButton"
             text: qsTr("Zoom in")
             enabled: bar.hasMedia
-            onClicked: bar.timeline.zoomAroundPlayhead(true)
+            onClicked: commands.run("zoom_in")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "zoom_in")
         }
@@ -179,7 +184,7 @@ Rectangle {
             objectName: "fitButton"
             text: qsTr("Fit")
             enabled: bar.hasMedia
-            onClicked: bar.timeline.fitToView()
+            onClicked: commands.run("zoom_fit")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(qsTr("Show the whole timeline"), "zoom_fit")
         }
@@ -202,31 +207,31 @@ Rectangle {
                     objectName: "loopSelectionMenuItem"
                     text: keys.tip(qsTr("Loop selection"), "loop_selection")
                     enabled: bar.hasSelection
-                    onTriggered: bar.workspace.transport.loopSelectionRange(bar.selection[0], bar.selection[1])
+                    onTriggered: commands.run("loop_selection")
                 }
                 MenuItem {
                     objectName: "cutBeforeMenuItem"
                     text: keys.tip(qsTr("Cut before playhead"), "cut_before_playhead")
                     enabled: bar.hasMedia
-                    onTriggered: bar.workspace.cutWorkspaceController.cutBeforePlayhead()
+                    onTriggered: commands.run("cut_before_playhead")
                 }
                 MenuItem {
                     objectName: "cutAfterMenuItem"
                     text: keys.tip(qsTr("Cut after playhead"), "cut_after_playhead")
                     enabled: bar.hasMedia
-                    onTriggered: bar.workspace.cutWorkspaceController.cutAfterPlayhead()
+                    onTriggered: commands.run("cut_after_playhead")
                 }
                 MenuItem {
                     objectName: "invertCutsMenuItem"
                     text: keys.tip(qsTr("Invert cuts"), "invert_cuts")
                     enabled: bar.hasMedia
-                    onTriggered: bar.workspace.cutWorkspaceController.invertCuts()
+                    onTriggered: commands.run("invert_cuts")
                 }
                 MenuItem {
                     objectName: "clearCutsMenuItem"
                     text: keys.tip(qsTr("Clear cuts"), "clear_cuts")
                     enabled: !!bar.workspace && bar.workspace.cutWorkspaceController.hasCuts
-                    onTriggered: bar.cuts.clearCuts()
+                    onTriggered: commands.run("clear_cuts")
                 }
             }
         }

@@ -37,6 +37,10 @@ Rectangle {
         id: keys
         settingsModel: bar.settingsModel
     }
+    Commands {
+        id: commands
+        workspace: bar.workspace
+    }
 
     implicitHeight: layout.implicitHeight + 2 * Theme.spacing
     color: Theme.panel
@@ -64,7 +68,7 @@ Rectangle {
             enabled: bar.hasMedia
             highlighted: true
             Layout.preferredWidth: Math.max(implicitWidth, 80)
-            onClicked: bar.workspace.transport.togglePlayback()
+            onClicked: commands.run("toggle_playback")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(bar.workspace && bar.workspace.transport.playing ? qsTr("Pause") : qsTr("Play"), "toggle_playback")
         }
@@ -127,7 +131,7 @@ Rectangle {
         ToolButton {
             objectName: "muteButton"
             text: bar.workspace && bar.workspace.transport.muted ? qsTr("Unmute") : qsTr("Mute")
-            onClicked: bar.workspace.transport.toggleMuted()
+            onClicked: commands.run("toggle_mute")
             ToolTip.visible: hovered
             ToolTip.text: keys.tip(text, "toggle_mute")
         }
