@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <string>
 #include <system_error>
 
 namespace splicora {
@@ -75,7 +76,8 @@ void remove_stale(const fs::path& folder, const std::string_view* only_tag) {
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) return;
         const fs::path& path = it->path();
-        const Owner owner = owner_of(path.filename().native());
+        const std::string name = path.filename().native();  // the owner's tag points into it
+        const Owner owner = owner_of(name);
         if (owner.pid <= 0 || owner.pid == ::getpid()) continue;
         if (only_tag && owner.tag != *only_tag) continue;
         if (!process_is_gone(owner.pid)) continue;
