@@ -17,7 +17,8 @@ std::vector<std::string> seeds() {
             const std::size_t at = file.find(type);
             if (at == std::string::npos || at < 4) continue;
             const auto* p = reinterpret_cast<const std::uint8_t*>(file.data()) + at - 4;
-            const std::size_t box = (std::size_t{p[0]} << 24) | (std::size_t{p[1]} << 16) | (std::size_t{p[2]} << 8) | p[3];
+            const std::size_t box =
+                (std::size_t{p[0]} << 24) | (std::size_t{p[1]} << 16) | (std::size_t{p[2]} << 8) | p[3];
             if (box < 8 || at - 4 + box > file.size()) continue;
             out.push_back(file.substr(at + 4, box - 8));
         }

@@ -31,10 +31,12 @@ fs::path input_file(const std::string& name, const std::uint8_t* data, std::size
 
 fs::path seed_recording(const std::string& audio_codec, const std::string& container) {
     const std::string name = "fuzz_seed_" + audio_codec + "." + container;
-    return vlr::test::ffmpeg_fixture(name, {"-f", "lavfi", "-i", "testsrc2=size=96x64:rate=10", "-f", "lavfi", "-i",
-                                            "sine=frequency=440:sample_rate=48000", "-t", "1", "-c:v", "libx264",
-                                            "-preset", "ultrafast", "-g", "5", "-bf", "2", "-pix_fmt", "yuv420p",
-                                            "-c:a", audio_codec, "-b:a", "32k"});
+    return vlr::test::ffmpeg_fixture(name, {"-f",      "lavfi",     "-i",       "testsrc2=size=96x64:rate=10",
+                                            "-f",      "lavfi",     "-i",       "sine=frequency=440:sample_rate=48000",
+                                            "-t",      "1",         "-c:v",     "libx264",
+                                            "-preset", "ultrafast", "-g",       "5",
+                                            "-bf",     "2",         "-pix_fmt", "yuv420p",
+                                            "-c:a",    audio_codec, "-b:a",     "32k"});
 }
 
 }  // namespace vlr::fuzz

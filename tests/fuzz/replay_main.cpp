@@ -44,9 +44,8 @@ private:
                 if (!m.empty()) m[pick(m.size())] = static_cast<char>(pick(256));
                 break;
             case 2: {  // a value that often lies: a size, a count, a length
-                static constexpr std::uint32_t values[] = {0,          1,          2,          7,         8,
-                                                           16,         255,        0x7FFF,     0xFFFF,    0x7FFFFFFF,
-                                                           0x80000000, 0xFFFFFFFF, 0xFFFFFFF8, 0x10000000};
+                static constexpr std::uint32_t values[] = {
+                    0, 1, 2, 7, 8, 16, 255, 0x7FFF, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0xFFFFFFF8, 0x10000000};
                 if (m.size() < 4) break;
                 const std::uint32_t v = values[pick(std::size(values))];
                 const std::size_t at = pick(m.size() - 3);
@@ -78,7 +77,8 @@ private:
                 const std::string& other = seeds_[pick(seeds_.size())];
                 if (other.empty()) break;
                 const std::size_t from = pick(other.size());
-                m.insert(pick(m.size() + 1), other.substr(from, pick(std::min<std::size_t>(other.size() - from, 256) + 1)));
+                m.insert(pick(m.size() + 1),
+                         other.substr(from, pick(std::min<std::size_t>(other.size() - from, 256) + 1)));
                 break;
             }
         }
