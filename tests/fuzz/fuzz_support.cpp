@@ -18,12 +18,16 @@ std::string file_bytes(const fs::path& path) {
 }
 
 fs::path input_file(const std::string& name, const std::uint8_t* data, std::size_t size) {
-    static const fs::path dir = [] {
-        const fs::path d = fs::temp_directory_path() / ("vlr-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        return d;
-    }();
-    const fs::path path = dir / name;
+    // The folder of this process's inputs, removed when the process ends.
+    static const struct Folder {
+        fs::path path = fs::temp_directory_path() / ("vlr-fuzz-" + std::to_string(::getpid()));
+        Folder() { fs::create_directories(path); }
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    } folder;
+    const fs::path path = folder.path / name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
