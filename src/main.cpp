@@ -4,12 +4,15 @@
 #include "vlr/controllers/main_controller.h"
 #include "vlr/core/command_line.h"
 #include "vlr/core/curl_transfer.h"
+#include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/transcription/transcription_model.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickStyle>
 
+#include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +26,8 @@ namespace {
 
 constexpr char APPLICATION_NAME[] = "vellaro";
 constexpr char QUICK_STYLE[] = "Fusion";
+// How long the exit waits in all for work still running on threads of its own.
+constexpr std::chrono::milliseconds EXIT_JOIN_BOUND(2000);
 
 // Writes text to a standard stream; a missing or broken stream is ignored.
 void write_to(std::FILE* stream, const std::string& text) {
@@ -78,5 +83,18 @@ int main(int argc, char** argv) {
     // A quit during local transcription does not wait for the recognitions under way in whisper.cpp;
     // they end at its next check, and are waited for only now that the window is gone.
     vlr::models::finish_stopped_recognitions();
+    // The work still ending on threads of its own (encoders given up by a cancelled export, the
+    // pools of tasks that did not stop in time) is joined now. Should any still run after the bound,
+    // the process ends without the destructors of its static objects, which those threads may use.
+    const auto deadline = std::chrono::steady_clock::now() + EXIT_JOIN_BOUND;
+    const bool engine_done = splicora::join_background_threads(EXIT_JOIN_BOUND);
+    const bool pools_done = vlr::models::join_let_go_pools(
+        std::max(std::chrono::milliseconds(0),
+                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())));
+    if (!engine_done || !pools_done) {
+        write_to(stderr, "Work still running at exit was not waited for\n");
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

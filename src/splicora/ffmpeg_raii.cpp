@@ -1,5 +1,7 @@
 #include "splicora/ffmpeg_raii.h"
 
+#include "splicora/background_threads.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +10,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 namespace splicora {
@@ -83,27 +83,27 @@ std::optional<int> call_unless_cancelled(AVCodecContext* ctx, const std::atomic<
     }
     auto state = std::make_shared<CallState>();
     auto work = std::make_shared<std::function<int()>>(std::move(call));
-    try {
-        std::thread([ctx, state, work]() {
-            const int result = (*work)();
-            bool free_now = false;
-            {
-                ContextCalls& registry = context_calls();
-                const std::lock_guard guard(registry.lock);
-                const auto it = registry.free_when_done.find(ctx);
-                free_now = it->second;
-                registry.free_when_done.erase(it);
-            }
-            if (free_now) {
-                AVCodecContext* owned = ctx;
-                avcodec_free_context(&owned);
-            }
-            const std::lock_guard guard(state->lock);
-            state->result = result;
-            state->done = true;
-            state->done_signal.notify_all();
-        }).detach();
-    } catch (const std::system_error&) {
+    // Joined before the program exits, as all such work.
+    const bool started = run_in_background([ctx, state, work]() {
+        const int result = (*work)();
+        bool free_now = false;
+        {
+            ContextCalls& registry = context_calls();
+            const std::lock_guard guard(registry.lock);
+            const auto it = registry.free_when_done.find(ctx);
+            free_now = it->second;
+            registry.free_when_done.erase(it);
+        }
+        if (free_now) {
+            AVCodecContext* owned = ctx;
+            avcodec_free_context(&owned);
+        }
+        const std::lock_guard guard(state->lock);
+        state->result = result;
+        state->done = true;
+        state->done_signal.notify_all();
+    });
+    if (!started) {
         {
             const std::lock_guard guard(calls.lock);
             calls.free_when_done.erase(ctx);

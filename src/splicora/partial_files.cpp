@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <string>
 #include <system_error>
 
 namespace splicora {
@@ -31,28 +32,60 @@ long parse_pid(std::string_view digits) {
     return pid;
 }
 
-// The owning pid of one of our temporary names, or -1 when the name is not one of them:
-//   ".<name>.<pid>-<n>.partial", ".<name>.<pid>-j<n>.partial", ".<name>.repair-<pid>-XXXXXX".
-long owner_of(std::string_view name) {
-    if (name.size() < 2 || name[0] != '.') return -1;
+// The tags a temporary name may carry before its counter.
+constexpr std::string_view KNOWN_TAGS = "jw";
+
+struct Owner {
+    long pid = -1;
+    std::string_view tag;  // empty for an export, REPAIR_MARK for a repair
+};
+
+// The owning pid and kind of one of our temporary names; pid -1 when the name is not one of them:
+//   ".<name>.<pid>-<n>.partial", ".<name>.<pid>-<tag><n>.partial", ".<name>.repair-<pid>-XXXXXX".
+Owner owner_of(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return {};
     if (name.size() > PARTIAL_SUFFIX.size() && name.ends_with(PARTIAL_SUFFIX)) {
         std::string_view stem = name.substr(1, name.size() - 1 - PARTIAL_SUFFIX.size());
         const auto dash = stem.rfind('-');
-        if (dash == std::string_view::npos) return -1;
+        if (dash == std::string_view::npos) return {};
         std::string_view counter = stem.substr(dash + 1);
-        if (!counter.empty() && counter[0] == 'j') counter.remove_prefix(1);
-        if (!all_digits(counter)) return -1;
+        std::string_view tag;
+        if (!counter.empty() && KNOWN_TAGS.find(counter[0]) != std::string_view::npos) {
+            tag = counter.substr(0, 1);
+            counter.remove_prefix(1);
+        }
+        if (!all_digits(counter)) return {};
         stem = stem.substr(0, dash);
         const auto dot = stem.rfind('.');
-        if (dot == std::string_view::npos || dot == 0) return -1;
-        return parse_pid(stem.substr(dot + 1));
+        if (dot == std::string_view::npos || dot == 0) return {};
+        return {parse_pid(stem.substr(dot + 1)), tag};
     }
     const auto mark = name.rfind(REPAIR_MARK);
-    if (mark == std::string_view::npos || mark == 0) return -1;
+    if (mark == std::string_view::npos || mark == 0) return {};
     std::string_view rest = name.substr(mark + REPAIR_MARK.size());
     const auto dash = rest.find('-');
-    if (dash == std::string_view::npos || rest.size() - dash - 1 != REPAIR_RANDOM_CHARS) return -1;
-    return parse_pid(rest.substr(0, dash));
+    if (dash == std::string_view::npos || rest.size() - dash - 1 != REPAIR_RANDOM_CHARS) return {};
+    return {parse_pid(rest.substr(0, dash)), REPAIR_MARK};
+}
+
+void remove_stale(const fs::path& folder, const std::string_view* only_tag) {
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec) return;
+    const uid_t me = ::getuid();
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) return;
+        const fs::path& path = it->path();
+        const std::string name = path.filename().native();  // the owner's tag points into it
+        const Owner owner = owner_of(name);
+        if (owner.pid <= 0 || owner.pid == ::getpid()) continue;
+        if (only_tag && owner.tag != *only_tag) continue;
+        if (!process_is_gone(owner.pid)) continue;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != me) continue;
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
 }
 
 }  // namespace
@@ -79,21 +112,11 @@ bool process_is_gone(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-void remove_stale_partials(const fs::path& folder) {
-    std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec);
-    if (ec) return;
-    const uid_t me = ::getuid();
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) return;
-        const fs::path& path = it->path();
-        const long pid = owner_of(path.filename().native());
-        if (pid <= 0 || pid == ::getpid() || !process_is_gone(pid)) continue;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != me) continue;
-        std::error_code ignored;
-        fs::remove(path, ignored);
-    }
+void remove_stale_partials(const fs::path& folder) { remove_stale(folder, nullptr); }
+
+void remove_stale_partials(const fs::path& folder, std::string_view tag) {
+    if (tag.empty() || KNOWN_TAGS.find(tag) == std::string_view::npos || tag.size() != 1) return;
+    remove_stale(folder, &tag);
 }
 
 }  // namespace splicora

@@ -16,7 +16,11 @@
 
 namespace splicora {
 
-// ".<name>.<pid>-<tag><n>.partial" in the folder of `target`, unique within this process.
+// The tag of the temporaries of the program's own small files (projects, settings, caches).
+inline constexpr char FILE_WRITE_TAG[] = "w";
+
+// ".<name>.<pid>-<tag><n>.partial" in the folder of `target`, unique within this process. A tag is
+// empty (an export), "j" (a joined export) or FILE_WRITE_TAG.
 std::filesystem::path partial_path_beside(const std::filesystem::path& target, std::string_view tag = {});
 
 // The name prefix of a repair's temporary file for `target` (".<name>.repair-<pid>-"), to which the
@@ -34,5 +38,8 @@ bool process_is_gone(long pid);
 // Removes, in `folder`, the temporary files named as above whose process no longer exists: regular
 // files of this user only, recognised by their name. Anything else, and every error, is left alone.
 void remove_stale_partials(const std::filesystem::path& folder);
+
+// The same for the temporaries written with `tag` only (one of the tags above, not empty).
+void remove_stale_partials(const std::filesystem::path& folder, std::string_view tag);
 
 }  // namespace splicora

@@ -2,10 +2,12 @@
 // exact times, the FFmpeg handles and error texts, the engine's logging, the export vocabulary and
 // plan records, the output format and stream plan of a file, the cutting run (one file, or one
 // file per kept range), the streams of a join continued file after file, the output container and
-// the stream generators that feed it, and the partial files every writer goes through. The
-// cutters and the picture restarts behind them stay inside the engine.
+// the stream generators that feed it, the partial files every writer goes through, and the
+// background work joined before exit. The cutters and the picture restarts behind them stay
+// inside the engine.
 #pragma once
 
+#include "splicora/background_threads.h"
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/export_plan.h"
 #include "splicora/ffmpeg_raii.h"

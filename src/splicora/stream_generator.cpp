@@ -1,13 +1,12 @@
 #include "splicora/stream_generator.h"
 
+#include "splicora/background_threads.h"
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/mp4_track_flags.h"
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace splicora {
@@ -53,11 +52,8 @@ OutputContainer::~OutputContainer() {
         auto contexts = std::make_shared<std::vector<CodecContextPtr>>();
         for (auto& e : encoders_)
             if (e->context) contexts->push_back(std::move(e->context));
-        try {
-            std::thread([contexts]() mutable { contexts->clear(); }).detach();
-        } catch (const std::system_error&) {
-            contexts->clear();  // no thread to be had: closed here
-        }
+        // Joined before the program exits; without a thread to be had they are closed here.
+        if (!run_in_background([contexts] { contexts->clear(); })) contexts->clear();
     }
     encoders_.clear();
     ctx_.reset();

@@ -47,6 +47,7 @@ TEST(PartialFiles, OnlyOurOwnTemporariesOfEndedProcessesAreRemoved) {
     const std::vector<Entry> entries = {
         {".clip.mp4." + dead + "-0.partial", true},            // an export
         {".clip.mkv." + dead + "-j12.partial", true},          // a joined export
+        {".settings.conf." + dead + "-w4.partial", true},      // a file of the program's own
         {".clip_fixed.mp4.repair-" + dead + "-Ab12Cd", true},  // a repair
         {".clip.mp4." + live + "-1.partial", false},           // a process that runs
         {".clip_fixed.mp4.repair-" + live + "-Ab12Cd", false},
@@ -63,6 +64,29 @@ TEST(PartialFiles, OnlyOurOwnTemporariesOfEndedProcessesAreRemoved) {
     remove_stale_partials(dir);
     for (const Entry& e : entries) EXPECT_EQ(fs::exists(dir / e.name), !e.removed) << e.name;
     EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// Restricted to one tag, the clean-up leaves the other kinds of temporaries alone.
+TEST(PartialFiles, ATagRestrictsTheCleanUpToItsOwnTemporaries) {
+    const fs::path dir = vlr::test::scratch_dir("partial_files_tagged");
+    const std::string dead = std::to_string(ended_process());
+    struct Entry {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Entry> entries = {
+        {".settings.conf." + dead + "-w0.partial", true},
+        {".settings.conf." + std::to_string(::getpid()) + "-w1.partial", false},
+        {".clip.mp4." + dead + "-0.partial", false},
+        {".clip.mkv." + dead + "-j12.partial", false},
+        {".clip_fixed.mp4.repair-" + dead + "-Ab12Cd", false},
+    };
+    for (const Entry& e : entries) vlr::test::write_text(dir / e.name, "x");
+    remove_stale_partials(dir, "");  // no tag names nothing
+    remove_stale_partials(dir, "x");
+    for (const Entry& e : entries) EXPECT_TRUE(fs::exists(dir / e.name)) << e.name;
+    remove_stale_partials(dir, FILE_WRITE_TAG);
+    for (const Entry& e : entries) EXPECT_EQ(fs::exists(dir / e.name), !e.removed) << e.name;
 }
 
 TEST(PartialFiles, AdoptsTheModeOfTheFileItWillReplace) {

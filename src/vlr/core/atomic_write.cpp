@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 namespace vlr {
@@ -52,7 +53,7 @@ fs::path write_target(const fs::path& path) {
 
 // Creates the temporary file beside `target`; -1 with errno set when it cannot.
 int create_temporary(const fs::path& target, fs::path& temp) {
-    temp = splicora::partial_path_beside(target);
+    temp = splicora::partial_path_beside(target, splicora::FILE_WRITE_TAG);
     if (const int injected = injected_fault(AtomicWriteStep::OPEN)) {
         errno = injected;
         return -1;
@@ -60,7 +61,7 @@ int create_temporary(const fs::path& target, fs::path& temp) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno == ENAMETOOLONG) {
         // A target name near the longest allowed leaves no room for the temporary's additions.
-        temp = splicora::partial_path_beside(target.parent_path() / "t");
+        temp = splicora::partial_path_beside(target.parent_path() / "t", splicora::FILE_WRITE_TAG);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
     return fd;
@@ -82,6 +83,21 @@ int write_all(int fd, std::string_view bytes) {
         left -= static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+// Removes, the first time this run writes into `folder`, the temporaries of this writer that a
+// killed run left there; exports and repairs clean up their own.
+void clean_folder_once(const fs::path& folder) {
+    static std::mutex mutex;
+    static std::set<fs::path> cleaned;
+    std::error_code ec;
+    fs::path key = fs::absolute(folder, ec);
+    key = ec ? folder : key.lexically_normal();
+    {
+        std::lock_guard lock(mutex);
+        if (!cleaned.insert(key).second) return;
+    }
+    splicora::remove_stale_partials(folder, splicora::FILE_WRITE_TAG);
 }
 
 int sync_file(int fd) {
@@ -124,8 +140,7 @@ bool write_file_atomic(const fs::path& path, std::string_view bytes, std::string
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode)) return failed(EISDIR);
 
-    // Leftovers of a writer that was killed before its rename.
-    splicora::remove_stale_partials(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+    clean_folder_once(target.parent_path().empty() ? fs::path(".") : target.parent_path());
 
     fs::path temp;
     const int fd = create_temporary(target, temp);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -423,6 +425,27 @@ TEST(JsonFiles, AWriteTheSystemRefusesKeepsTheOldFile) {
         EXPECT_EQ(error, file.string() + ": File too large") << size;
         EXPECT_EQ(read_file(file).value_or(""), before) << size;
     }
+}
+
+// The first write into a folder removes what a killed writer of such files left there, and only
+// that; later writes into the same folder do not read the folder again.
+TEST(JsonFiles, TheFirstWriteIntoAFolderRemovesAKilledWritersTemporaries) {
+    const auto dir = test::scratch_dir("json_io_stale");
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string dead = std::to_string(child);
+    const auto own = dir / (".settings.conf." + dead + "-w3.partial");
+    const auto export_temp = dir / (".clip.mp4." + dead + "-0.partial");
+    test::write_text(own, "x");
+    test::write_text(export_temp, "x");
+    ASSERT_TRUE(write_file_atomic(dir / "settings.conf", "a"));
+    EXPECT_FALSE(std::filesystem::exists(own));
+    EXPECT_TRUE(std::filesystem::exists(export_temp));  // an export's: its own clean-up decides
+    test::write_text(own, "x");
+    ASSERT_TRUE(write_file_atomic(dir / "settings.conf", "b"));
+    EXPECT_TRUE(std::filesystem::exists(own));
 }
 
 // A link is followed: the file it names gets the new content and the link stays a link.

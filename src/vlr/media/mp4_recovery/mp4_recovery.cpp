@@ -15,6 +15,7 @@
 #include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/aac_raw_decoder.h"
 #include "vlr/media/mp4_recovery/mapped_file.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_decoder_bounds.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -279,6 +280,9 @@ bool first_keyframe_decodes(const ScanResult& found, const ReferenceInfo& refere
         fmt = splicora::open_input(reference_path.c_str(), {}, false);
         const AVStream* stream = splicora::first_stream(fmt.get(), AVMEDIA_TYPE_VIDEO, false);
         if (!stream) return true;
+        // A configuration beyond what a recording of this kind has is not decoded here.
+        const AVCodecID expected = reference.video_codec == VideoCodec::H265 ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264;
+        if (!decoder_configuration_within_bounds(stream->codecpar, expected)) return true;
         ctx = splicora::open_decoder(stream->codecpar, {}, [](AVCodecContext* c, const AVCodec*) {
             c->err_recognition = AV_EF_EXPLODE | AV_EF_BITSTREAM | AV_EF_BUFFER;
             c->thread_count = 1;

@@ -17,6 +17,7 @@
 
 #include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/aac_raw_decoder.h"
+#include "vlr/media/mp4_recovery/mp4_recovery_decoder_bounds.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_ground_truth.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_opus.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_opus_decode.h"
@@ -148,6 +149,10 @@ struct OpusReference {
                                    false);
         const AVStream* stream = splicora::first_stream(fmt.get(), AVMEDIA_TYPE_AUDIO, false);
         if (!stream) throw Mp4RecoveryError("The reference has no audio stream: '" + path.string() + "'");
+        // The trial decoder is opened with the reference's own configuration: bounded first.
+        if (!decoder_configuration_within_bounds(stream->codecpar, AV_CODEC_ID_OPUS))
+            throw Mp4RecoveryError("The reference's audio is no Opus stream that can be decoded: '" + path.string() +
+                                   "'");
         ctx.reset(avcodec_alloc_context3(avcodec_find_decoder(stream->codecpar->codec_id)));
         if (!ctx) throw std::bad_alloc();
         splicora::check_av_error(avcodec_parameters_to_context(ctx.get(), stream->codecpar), path.string());

@@ -438,6 +438,7 @@ void AudioPreviewEngine::producer_loop() {
                 } else if (mix_is_due()) {
                     mix_to_output();
                 } else {
+                    ++idle_rounds_;
                     std::this_thread::sleep_for(IDLE_SLEEP);
                 }
                 logger().debug("BUF speed=%.2fx pre=%.3fs post=%.3fs watermark=%.3fs", speed_.load(),

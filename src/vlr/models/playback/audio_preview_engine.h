@@ -27,6 +27,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -214,6 +215,9 @@ public:
     int current_file_index() const { return current_file_index_; }
     double playback_speed() const { return speed_.load(); }
     bool is_producer_running() const { return producer_.joinable() && !producer_done_.load(); }
+    // How many rounds the producer has rested with room in the output and nothing to write (its
+    // tracks wait for data or have ended); counted as it begins to rest.
+    std::uint64_t idle_rounds() const { return idle_rounds_.load(); }
 
     // Emits decode_warning with the message unless one was emitted less than
     // DECODE_WARNING_INTERVAL seconds ago (dropped messages leave no trace). Any thread: the track
@@ -272,6 +276,7 @@ private:
     std::thread producer_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> producer_done_{false};
+    std::atomic<std::uint64_t> idle_rounds_{0};
     double max_audio_change_ = MAX_AUDIO_CHANGE_DEFAULT;
     const PlaybackClock* playback_model_ = nullptr;
     std::mutex warning_mutex_;

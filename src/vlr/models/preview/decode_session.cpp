@@ -107,6 +107,7 @@ void DecodeSession::wake_locked() {
 }
 
 void DecodeSession::idle() {
+    ++rests_;
     std::unique_lock lock(lock_);
     wake_.wait_for(lock, IDLE_WAIT, [this] { return woken_; });
     woken_ = false;

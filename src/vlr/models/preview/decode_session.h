@@ -86,6 +86,9 @@ public:
     std::optional<std::int64_t> center_index() const;
     bool pending_seek() const;
     bool hwaccel_active() const { return hwaccel_active_.load(); }
+    // How many times the loop has rested because it had nothing to decode (no centre, its window
+    // complete, or the file ended); counted as it begins to rest.
+    std::uint64_t rests() const { return rests_.load(); }
     std::string hwaccel_device() const;
     const SessionParams& params() const { return *params_; }
 
@@ -138,6 +141,7 @@ private:
     // The local index of the last frame the decoder gave (-1 after a seek); read by update_playback.
     std::atomic<std::int64_t> last_decoded_local_{-1};
     std::atomic<bool> hwaccel_active_{false};
+    std::atomic<std::uint64_t> rests_{0};
     // Whether the last update looked at the whole window ahead (not only the centre).
     std::atomic<bool> window_checks_{false};
     std::string hwaccel_device_;  // written before on_hwaccel_probed, under state_mutex_

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -48,6 +49,18 @@ bool truthy(const QVariant& value) {
     const double number = value.toDouble(&ok);
     if (ok) return number != 0.0;
     return true;
+}
+
+// The pools a shutdown let go while their tasks still ran: kept until the program joins them before
+// it exits. Never destroyed, so that a pool's threads never find it gone.
+struct LetGoPools {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<QThreadPool>> pools;
+};
+
+LetGoPools& let_go_pools() {
+    static LetGoPools* pools = new LetGoPools;
+    return *pools;
 }
 
 int clamp_to_int(double value) {
@@ -303,10 +316,11 @@ void TaskManager::shutdown() {
     // audio-chunk pool): while any runs, the idle pools are kept as well.
     const bool any_running =
         std::any_of(pools.begin(), pools.end(), [](const auto& entry) { return !entry.second->waitForDone(0); });
+    std::vector<std::unique_ptr<QThreadPool>> let_go;
     for (auto& [name, pool] : pools) {
         if (pool->waitForDone(0)) {
-            if (any_running) (void)pool.release();  // deliberately leaked, as those below
-            continue;                               // else idle: destroyed below without waiting
+            if (any_running) let_go.push_back(std::move(pool));  // kept, as those below
+            continue;                                            // else idle: destroyed below at once
         }
         // Tasks that have not started yet never will; the running ones are let go.
         pool->clear();
@@ -318,11 +332,16 @@ void TaskManager::shutdown() {
         }
         log.warning("Shutdown: pool '%s' still runs %s after %d ms; not waiting for it", qUtf8Printable(name),
                     still_running.isEmpty() ? "tasks" : qUtf8Printable(still_running.join(", ")), SHUTDOWN_WAIT_MS);
-        // Deliberately leaked: destroying it would block until those tasks end. Its threads finish
-        // their tasks and expire on their own.
-        (void)pool.release();
+        // Destroying it would block until those tasks end: it is kept until the program joins it
+        // before exiting (join_let_go_pools).
+        let_go.push_back(std::move(pool));
     }
     pools.clear();
+    if (!let_go.empty()) {
+        LetGoPools& kept = let_go_pools();
+        const std::lock_guard lock(kept.mutex);
+        for (auto& pool : let_go) kept.pools.push_back(std::move(pool));
+    }
 
     std::vector<std::pair<QString, std::shared_ptr<TaskHandle>>> forgotten;
     {
@@ -330,6 +349,24 @@ void TaskManager::shutdown() {
         forgotten.swap(registry_->active);
     }
     forgotten.clear();
+}
+
+bool join_let_go_pools(std::chrono::milliseconds bound) {
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    LetGoPools& kept = let_go_pools();
+    const std::lock_guard lock(kept.mutex);
+    for (const auto& pool : kept.pools) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (!pool->waitForDone(static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0))))
+            return false;
+    }
+    // A task still running may hand work to any of them (idle ones too): they go only all together,
+    // once none runs any more.
+    for (const auto& pool : kept.pools)
+        if (!pool->waitForDone(0)) return false;
+    kept.pools.clear();
+    return true;
 }
 
 void TaskManager::set_pool_size(const QString& pool_name, int max_threads) {

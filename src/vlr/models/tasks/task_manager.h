@@ -37,6 +37,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -178,7 +179,8 @@ public:
     void cancel_all();
     // Waits for every pool in turn, at most timeout_ms each; a time-out is not reported.
     void wait_for_all(int timeout_ms = 5000);
-    // Cancels everything, waits up to 3000 ms per pool, releases the pools and forgets all tasks.
+    // Cancels everything, waits up to 3000 ms per pool, releases the pools and forgets all tasks. A
+    // pool whose tasks still run is kept aside until join_let_go_pools.
     void shutdown();
 
     // Sets one pool's maximum thread count (creating the pool if needed) and records it.
@@ -298,6 +300,12 @@ private:
 };
 
 // Registers TaskManager (1.0) and AppModel (1) with QML under "VLR.Models"; once per process.
+// Waits, no longer than `bound` in all, for the pools that a shutdown let go while their tasks still
+// ran, and destroys them once all are done (a running task may still hand work to any of them).
+// True when none is left running. Called from the main thread
+// before the program exits.
+bool join_let_go_pools(std::chrono::milliseconds bound);
+
 void register_app_model_qml_types();
 
 }  // namespace vlr::models

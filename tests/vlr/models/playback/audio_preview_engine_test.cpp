@@ -225,8 +225,14 @@ TEST_F(AudioPreviewEngineTest, WrittenFramesMatchTheStretchedLengthWithoutGaps) 
         engine->on_media_changed(open_container(tone));
         engine->on_playback_speed_changed(speed, 0.0);
         const auto expected = static_cast<std::size_t>(std::nearbyint(source_frames / speed));
-        const std::vector<float> out = drain(expected, 30.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::vector<float> out = drain(expected, 60.0);
+        // Whatever the producer still writes is in the ring once it has rested twice from here
+        // with nothing to write.
+        const std::uint64_t rested = engine->idle_rounds();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (engine->idle_rounds() < rested + 2 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_GE(engine->idle_rounds(), rested + 2) << "the producer never rested, speed " << speed;
         EXPECT_EQ(out.size() / 2 + null_device().ring.load()->available(), expected) << speed;
         // No silent stretch anywhere: every 10 ms holds the tone.
         for (std::size_t w = 0; w + 480 <= out.size() / 2; w += 480) {

@@ -114,14 +114,27 @@ protected:
         }
         EXPECT_EQ(failure, "");
     }
-    // Whether the cache gets an image for the index within a moment.
-    static bool arrives(FrameImageCache& cache, std::int64_t index, int ms = 3000) {
+    // Whether the cache gets an image for the index (the bound only ends the wait of a test that
+    // fails).
+    static bool arrives(FrameImageCache& cache, std::int64_t index, int ms = 60000) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < until) {
             if (cache.imageForIndex(index)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return false;
+    }
+
+    // Waits until the session has begun to rest twice from now on: it has nothing left to decode
+    // for the centre it was last given. False only when it never rests (the bound ends the wait).
+    static bool settles(const DecodeSession& s) {
+        const std::uint64_t from = s.rests();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (s.rests() < from + 2) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     std::filesystem::path path;
@@ -139,7 +152,8 @@ TEST_F(DecodeSessionRun, WindowAroundTheCentre) {
     session.update_playback(100, false);
     start(session);
     ASSERT_TRUE(arrives(*cache, 124));
-    EXPECT_FALSE(arrives(*cache, 125, 200));
+    ASSERT_TRUE(settles(session));
+    EXPECT_EQ(cache->imageForIndex(125), nullptr);
     for (int i = 0; i < 84; ++i) EXPECT_EQ(cache->imageForIndex(i), nullptr) << i;
     for (int i = 90; i <= 124; ++i) EXPECT_NE(cache->imageForIndex(i), nullptr) << i;  // from the GOP at 90
     EXPECT_EQ(probed, 1);
@@ -151,7 +165,8 @@ TEST_F(DecodeSessionRun, WindowAroundTheCentre) {
 
     session.update_playback(101, false);
     EXPECT_TRUE(arrives(*cache, 125));
-    EXPECT_FALSE(arrives(*cache, 126, 200));
+    ASSERT_TRUE(settles(session));
+    EXPECT_EQ(cache->imageForIndex(126), nullptr);
 }
 
 TEST_F(DecodeSessionRun, TheCentresFrameIsStoredBeforeTheFramesBehindIt) {
@@ -162,11 +177,12 @@ TEST_F(DecodeSessionRun, TheCentresFrameIsStoredBeforeTheFramesBehindIt) {
     session.update_playback(50, false);
     start(session);
     // Waiting by the count leaves the cache's recency order alone.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (cache->count() < 41 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(cache->count(), 41);
-    EXPECT_FALSE(arrives(*cache, 75, 200));
+    ASSERT_TRUE(settles(session));
+    EXPECT_EQ(cache->imageForIndex(75), nullptr);
     EXPECT_EQ(cache->count(), 41);
     // The least recently stored frame is the one dropped first: the centre's.
     cache->set_capacity(40);
@@ -201,7 +217,8 @@ TEST_F(DecodeSessionRun, CachedFramesAreSkipped) {
     session.update_playback(100, false);
     start(session);
     ASSERT_TRUE(arrives(*cache, 131));
-    EXPECT_FALSE(arrives(*cache, 132, 200));
+    ASSERT_TRUE(settles(session));
+    EXPECT_EQ(cache->imageForIndex(132), nullptr);
     for (int i = 84; i <= 130; ++i) EXPECT_EQ(cache->imageForIndex(i), marker) << i;
 }
 
@@ -212,7 +229,8 @@ TEST_F(DecodeSessionRun, ASessionMadeBeforeTheCacheWasEmptiedStoresNothing) {
     cache->clear();
     session.update_playback(10, false);
     start(session);
-    EXPECT_FALSE(arrives(*cache, 10, 500));
+    ASSERT_TRUE(settles(session));
+    EXPECT_EQ(cache->imageForIndex(10), nullptr);
     EXPECT_EQ(cache->count(), 0);
     EXPECT_EQ(cache->frameTypeForIndex(10), std::nullopt);
 }

@@ -437,12 +437,14 @@ TEST(TaskManager, ShutdownLetsGoOfATaskThatNeverPollsAfterTheBoundedWait) {
                                          [stubborn](const TaskContext& context) {
                                              stubborn->gate.wait();
                                              stubborn->saw_cancelled = context.cancelled();
-                                             Gate helped;
-                                             stubborn->idle_pool->start([&] {
+                                             // Shared with the helper, which may still be in open()
+                                             // when this task has returned.
+                                             auto helped = std::make_shared<Gate>();
+                                             stubborn->idle_pool->start([stubborn, helped] {
                                                  stubborn->helper_ran = true;
-                                                 helped.open();
+                                                 helped->open();
                                              });
-                                             helped.wait();
+                                             helped->wait();
                                              stubborn->done = true;
                                              return 1;
                                          },
@@ -462,13 +464,15 @@ TEST(TaskManager, ShutdownLetsGoOfATaskThatNeverPollsAfterTheBoundedWait) {
         EXPECT_EQ(lines[1], "Shutdown: pool 'export' still runs task_2 after 3000 ms; not waiting for it");
     }
     splicora::logging::set_sink(nullptr);
+    // The pools let go are kept until the program joins them before it exits.
+    EXPECT_FALSE(join_let_go_pools(std::chrono::milliseconds(0)));
+    EXPECT_FALSE(stubborn->done);
     stubborn->gate.open();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!stubborn->done && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(join_let_go_pools(std::chrono::minutes(10)));  // returns once the tasks have ended
     EXPECT_TRUE(stubborn->done);
-    EXPECT_TRUE(stubborn->saw_cancelled);  // a task let go keeps seeing its cancellation
-    EXPECT_TRUE(stubborn->helper_ran);     // and the pools it gives work to are still there
+    EXPECT_TRUE(join_let_go_pools(std::chrono::milliseconds(0)));  // nothing left
+    EXPECT_TRUE(stubborn->saw_cancelled);                          // a task let go keeps seeing its cancellation
+    EXPECT_TRUE(stubborn->helper_ran);                             // and the pools it gives work to are still there
     spin_for(20);
 }
 

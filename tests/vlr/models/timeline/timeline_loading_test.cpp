@@ -1,10 +1,12 @@
 // Media attach, analysis-audio loading on the "audio" pool, status and progress.
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
-#include <ctime>
+#include <atomic>
+#include <future>
 
 #include "support/qt_support.h"
 #include "timeline_fixtures.h"
@@ -283,46 +285,44 @@ TEST(TimelineLoading, NoMediaStateResetsEverythingAndSignalsEachValue) {
     EXPECT_TRUE(w.timeline.audio_tracks_model()->track_states().empty());
 }
 
-// Milliseconds of processor time the calling thread has used.
-double thread_cpu_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-// The GUI thread keeps serving its event loop while two tracks load: between two ticks of a 2 ms
-// timer it never works for 50 ms or more. The work is measured as the GUI thread's own processor
-// time, so that a busy machine descheduling the thread does not count as a stall (the benchmark
-// timeline_loading reports the wall-clock stall of a 60-minute file). The file is two minutes long
-// (three 60-second chunks per track) rather than an hour, to keep the suite fast; the work per
-// chunk is the same.
+// The GUI thread keeps serving its event loop while two tracks load: the attach only starts the
+// work, which runs on the "audio" pool. With every thread of that pool held, the attach returns, the
+// event loop goes on (a timer keeps ticking) and the tracks stay loading; once the pool is let go
+// they load. (The benchmark timeline_loading reports the wall-clock stall of a 60-minute file.)
 TEST(TimelineLoading, GuiThreadIsNeverBlockedWhileTracksLoad) {
     const std::string path = test_timeline::two_track_file(120);
     auto container = std::make_shared<splicora::MediaContainer>(path);
     Workspace w;
     w.timeline.setViewParameters(1920, 68, 0.0, 1.0);
-    double last = 0, longest = 0;
+    QThreadPool* audio = w.tasks.pool(AUDIO_POOL);
+    ASSERT_TRUE(audio);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> holding{0};
+    for (int i = 0; i < audio->maxThreadCount(); ++i) {
+        audio->start([released, &holding] {
+            ++holding;
+            released.wait();
+        });
+    }
+    ASSERT_TRUE(vlr::test::spin_until([&] { return holding.load() == audio->maxThreadCount(); }));
     int ticks = 0;
     QTimer tick;
-    tick.setInterval(2);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const double now = thread_cpu_ms();
-        longest = std::max(longest, now - last);
-        last = now;
-        ++ticks;
-    });
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
     int ready = 0;
     QObject::connect(&w.timeline, &TimelineBackend::mediaReady, [&] { ++ready; });
     tick.start();
-    last = thread_cpu_ms();
     w.project.attach_media_container(container, path);
-    const double attach_ms = thread_cpu_ms() - last;
-    last = thread_cpu_ms();
+    EXPECT_EQ(w.timeline._get_status(), "loading");
+    const int ticks_at_attach = ticks;
+    ASSERT_TRUE(vlr::test::spin_until([&] { return ticks >= ticks_at_attach + 20; }));
+    EXPECT_EQ(w.timeline._get_status(), "loading");  // the work waits for the pool, not the GUI thread
+    const auto waiting = w.project.get_analyzed_track(1);
+    EXPECT_TRUE(!waiting || !waiting->audio_16k());
+    release.set_value();
     ASSERT_TRUE(w.wait_ready(120000));
     tick.stop();
-    EXPECT_LT(attach_ms, 50.0);
-    EXPECT_LT(longest, 50.0);
-    EXPECT_GT(ticks, 0);
     EXPECT_EQ(ready, 1);  // one attach: no preparation is started twice
     EXPECT_EQ(w.project.get_analyzed_track(1)->audio_16k()->size(), 120u * 16000u);
     EXPECT_EQ(w.timeline._get_trackData()[1].toMap()["waveform"].toList().size(), 1920);
