@@ -6,7 +6,9 @@
 // as the export re-encodes, with the pieces' settings. Each export's pictures are counted against
 // its ranges (the engine fails an export that writes fewer).
 // SPLICORA_MANY_CUTS_MINUTES=N takes the first N minutes of the recording (a quicker look);
-// SPLICORA_MANY_CUTS=1000 (or 10000) runs only that count.
+// SPLICORA_MANY_CUTS=1000 (or 10000) runs only that count; SPLICORA_MANY_CUTS_REPEAT=N measures
+// each count N times, the export and its floor back to back each time (on a loaded machine the
+// ratios of one run vary by a quarter or more). The engine's counters of each export go to stderr.
 #include "splicora/splicora.h"
 
 #include "bench_support.h"
@@ -107,6 +109,9 @@ ExportFigures our_export(const fs::path& source, const std::vector<std::pair<lon
             std::fprintf(stderr, "export failed: %s\n", e.what());
             return 1;
         }
+        std::string counters;
+        for (const auto& [name, value] : stats) counters += " " + name + "=" + std::to_string(value);
+        std::fprintf(stderr, "engine counters:%s\n", counters.c_str());
         const Made made{vlr::bench::seconds_since(t0), cpu_seconds(RUSAGE_SELF) - cpu0, stats["recoded_frames"],
                         stats["remuxed_packets"],      stats["piece_encoder_threads"],  kept};
         std::ofstream(out.string() + ".figures", std::ios::binary)
@@ -192,6 +197,8 @@ int main() {
     const int minutes = minutes_env ? std::max(3, std::atoi(minutes_env)) : 120;
     const char* only_env = std::getenv("SPLICORA_MANY_CUTS");
     const int only = only_env ? std::atoi(only_env) : 0;
+    const char* repeat_env = std::getenv("SPLICORA_MANY_CUTS_REPEAT");
+    const int repeat = repeat_env ? std::max(1, std::atoi(repeat_env)) : 1;
     fs::path source = vlr::bench::two_hour_recording();
     if (minutes < 120) {
         source = vlr::bench::cached_media("recording_" + std::to_string(minutes) + "min_1080p30_2850k_aac_voice.mkv",
@@ -203,24 +210,26 @@ int main() {
     for (const int count : {1000, 10000}) {
         if (only && only != count) continue;
         const auto frames = kept_frames(count, 60 * 30, last);
-        const double load_before = load_average();
-        const ExportFigures ours = our_export(source, frames, work / "many_cuts_ours.mkv");
-        const vlr::bench::RunFigures copy = copy_run(source, frames, work);
-        const vlr::bench::RunFigures encode = floor_encode(source, ours.recoded);
-        const double floor = copy.seconds + encode.seconds;
-        std::printf(
-            "%d cuts on %d minutes (%zu ranges, %lld pictures kept, %lld written; %lld re-encoded on %lld "
-            "threads, %lld copied): export from opening the file %.2f s (processor %.2f s), peak %.1f MiB; "
-            "ffmpeg -c copy %.2f s, peak %.1f MiB; floor %.2f s (copy and one encode of the re-encoded pictures "
-            "%.2f s): %.2fx the floor (goal <= 1.5); load average %.1f before, %.1f after\n",
-            count, minutes, frames.size(), ours.kept, ours.pictures, ours.recoded, ours.encoder_threads, ours.copied,
-            ours.seconds, ours.cpu, mib(ours.peak_kib), copy.seconds, mib(copy.peak_kib), floor, encode.seconds,
-            ours.seconds / floor, load_before, load_average());
-        const std::string name = "splicora_cut_" + std::to_string(count) + "_cuts_vs_floor";
-        vlr::bench::print_ratio(name.c_str(), ours.seconds, "floor", floor);
-        if (ours.pictures != ours.kept) {
-            std::fprintf(stderr, "the export wrote %lld pictures of %lld kept\n", ours.pictures, ours.kept);
-            return 1;
+        for (int run = 0; run < repeat; ++run) {
+            const double load_before = load_average();
+            const ExportFigures ours = our_export(source, frames, work / "many_cuts_ours.mkv");
+            const vlr::bench::RunFigures copy = copy_run(source, frames, work);
+            const vlr::bench::RunFigures encode = floor_encode(source, ours.recoded);
+            const double floor = copy.seconds + encode.seconds;
+            std::printf(
+                "%d cuts on %d minutes (%zu ranges, %lld pictures kept, %lld written; %lld re-encoded on %lld "
+                "threads, %lld copied): export from opening the file %.2f s (processor %.2f s), peak %.1f MiB; "
+                "ffmpeg -c copy %.2f s, peak %.1f MiB; floor %.2f s (copy and one encode of the re-encoded pictures "
+                "%.2f s): %.2fx the floor (goal <= 1.5); load average %.1f before, %.1f after\n",
+                count, minutes, frames.size(), ours.kept, ours.pictures, ours.recoded, ours.encoder_threads,
+                ours.copied, ours.seconds, ours.cpu, mib(ours.peak_kib), copy.seconds, mib(copy.peak_kib), floor,
+                encode.seconds, ours.seconds / floor, load_before, load_average());
+            const std::string name = "splicora_cut_" + std::to_string(count) + "_cuts_vs_floor";
+            vlr::bench::print_ratio(name.c_str(), ours.seconds, "floor", floor);
+            if (ours.pictures != ours.kept) {
+                std::fprintf(stderr, "the export wrote %lld pictures of %lld kept\n", ours.pictures, ours.kept);
+                return 1;
+            }
         }
     }
     return 0;

@@ -604,6 +604,12 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                 stats["piece_encoder_threads"] =
                     std::max<long long>(stats["piece_encoder_threads"], video_cutter->most_piece_encoder_threads);
                 stats["unreferenced_pictures_skipped"] += video_cutter->unreferenced_pictures_skipped;
+                stats["packets_decoded"] += video_cutter->packets_decoded;
+                stats["packets_decoded_ahead"] += video_cutter->packets_decoded_ahead;
+                stats["decoder_restarts"] += video_cutter->decoder_restarts;
+                stats["groups_decoded_ahead"] += video_cutter->groups_decoded_ahead;
+                stats["most_pictures_waiting"] =
+                    std::max<long long>(stats["most_pictures_waiting"], video_cutter->most_pictures_waiting);
             }
             generators.clear();
             throw_if_cancelled(cancel_object);

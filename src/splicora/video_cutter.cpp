@@ -324,7 +324,7 @@ std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t codec_mem
 // six threads export some 7 % faster than four, and eight no faster than six (they take cores
 // from the decoders, and each holds the memory of eight waiting pictures). It gets at most
 // MAX_KEPT_ENCODER_THREADS, and the memory they leave in the budget holds decoded pictures waiting
-// for it (pending_frames_), at most MAX_PENDING_PICTURES.
+// for it (kept_feeder_), at most MAX_PENDING_PICTURES.
 constexpr int MAX_KEPT_ENCODER_THREADS = 6;
 constexpr std::size_t MAX_PENDING_PICTURES = 48;
 
@@ -377,6 +377,9 @@ CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::siz
 
 namespace {
 
+// How long the cutter waits for the kept encoder's thread at a time before it looks at the cancel
+// flag and the decoders ahead again.
+constexpr std::chrono::milliseconds KEPT_ENCODER_WAIT{20};
 // A paced call (see CallPacer) that waits for its codec's threads longer than this came too early.
 constexpr std::chrono::microseconds PACED_WAIT_THRESHOLD{200};
 constexpr std::chrono::milliseconds MAX_PACING_INTERVAL{50};
@@ -1192,18 +1195,48 @@ void VideoCutter::receive_encoded(AVCodecContext* encoder, std::unordered_map<st
             return;
         }
         cut::check_av(r, "Encoding failed");
-        // Encoders write Annex B.
-        if (output_framing_ == NalFraming::LENGTH_PREFIXED)
-            replace_payload(pkt.get(), to_length_prefixed(packet_bytes(pkt.get())));
-        pkt->time_base = encoder->time_base;
-        // Encoders with a delay give their packets no duration: the picture's own.
-        if (const auto it = durations.find(pkt->pts); it != durations.end()) {
-            if (pkt->duration <= 0) pkt->duration = it->second;
-            durations.erase(it);
-        }
+        prepare_encoded(encoder, durations, *pkt);
         out.push_back(std::move(pkt));
         if (only_one) return;
     }
+}
+
+void VideoCutter::prepare_encoded(const AVCodecContext* encoder,
+                                  std::unordered_map<std::int64_t, std::int64_t>& durations, AVPacket& pkt) const {
+    // Encoders write Annex B.
+    if (output_framing_ == NalFraming::LENGTH_PREFIXED) replace_payload(&pkt, to_length_prefixed(packet_bytes(&pkt)));
+    pkt.time_base = encoder->time_base;
+    // Encoders with a delay give their packets no duration: the picture's own.
+    if (const auto it = durations.find(pkt.pts); it != durations.end()) {
+        if (pkt.duration <= 0) pkt.duration = it->second;
+        durations.erase(it);
+    }
+}
+
+PacketList VideoCutter::take_kept_packets(std::vector<PacketPtr> made) {
+    PacketList received;
+    for (auto& p : made) {
+        prepare_encoded(kept_feeder_->encoder(), encoded_frame_durations_, *p);
+        received.push_back(std::move(p));
+    }
+    return received;
+}
+
+void VideoCutter::collect_kept_packets() {
+    if (!kept_feeder_) return;
+    PacketList received = take_kept_packets(kept_feeder_->take(false));
+    if (received.empty()) return;
+    route_piece_packets(std::move(received), open_piece_output_);
+    if (!queues_frames()) {
+        // A parked encoder's pictures all belong to kept pieces.
+        for (auto& p : open_piece_output_) released_.push_back(std::move(p));
+        open_piece_output_.clear();
+    }
+}
+
+void VideoCutter::close_kept_feeder() {
+    if (!kept_feeder_) return;
+    kept_feeder_.reset();
 }
 
 bool VideoCutter::queues_frames() const {
@@ -1219,20 +1252,30 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
     throw_if_cancelled(cancel_);
     PacketList out;
     if (queues_frames()) {
+        if (!kept_feeder_) kept_feeder_ = std::make_unique<EncoderFeeder>(enc_codec_);
         if (frame) {
             FramePtr waiting(av_frame_clone(frame));
             if (!waiting) throw std::bad_alloc();
-            pending_frames_.push_back(std::move(waiting));
-            while (pending_frames_.size() > pending_frames_limit_) {
+            kept_feeder_->send(std::move(waiting));
+            while (kept_feeder_->queued() > pending_frames_limit_) {
+                throw_if_cancelled(cancel_);
                 step_decode_ahead(true);
-                send_pending_frame(false);
+                collect_kept_packets();
+                kept_feeder_->wait_queued_below(pending_frames_limit_ + 1, KEPT_ENCODER_WAIT);
             }
-            most_pictures_waiting = std::max(most_pictures_waiting, static_cast<long long>(pending_frames_.size()));
-            feed_kept_encoder();
+            most_pictures_waiting = std::max(most_pictures_waiting, static_cast<long long>(kept_feeder_->queued()));
+            collect_kept_packets();
             return std::exchange(open_piece_output_, {});
         }
-        while (!pending_frames_.empty()) send_pending_frame(false);
-        out = std::exchange(open_piece_output_, {});
+        kept_feeder_->send(nullptr);
+        bool ended = false;
+        while (!ended) {
+            throw_if_cancelled(cancel_);
+            PacketList received = take_kept_packets(kept_feeder_->take_some(ended, KEPT_ENCODER_WAIT));
+            route_piece_packets(std::move(received), open_piece_output_);
+        }
+        close_kept_feeder();
+        return std::exchange(open_piece_output_, {});
     }
     auto receive_all = [&]() {
         PacketList received;
@@ -1250,37 +1293,7 @@ PacketList VideoCutter::encode_frame(AVFrame* frame) {
     return out;
 }
 
-void VideoCutter::send_pending_frame(bool paced) {
-    AVCodecContext* encoder = kept_encoder();
-    if (!encoder || pending_frames_.empty()) throw std::logic_error("no picture waits for the kept encoder");
-    throw_if_cancelled(cancel_);
-    const FramePtr frame = std::move(pending_frames_.front());
-    pending_frames_.pop_front();
-    PacketList received;
-    // A picture that waited for the encoder's threads came too early by about that much; one that
-    // did not wait may have come late.
-    const int r = feed_pacer_.run(paced, [&] {
-        int sent = avcodec_send_frame(encoder, frame.get());
-        if (sent == AVERROR(EAGAIN)) {
-            receive_encoded(encoder, encoded_frame_durations_, received, false);
-            sent = avcodec_send_frame(encoder, frame.get());
-        }
-        return sent;
-    });
-    cut::check_av(r, "Encoding failed");
-    receive_encoded(encoder, encoded_frame_durations_, received, false);
-    route_piece_packets(std::move(received), open_piece_output_);
-    if (!queues_frames()) {
-        // A parked encoder's pictures all belong to kept pieces.
-        for (auto& p : open_piece_output_) released_.push_back(std::move(p));
-        open_piece_output_.clear();
-    }
-}
-
-void VideoCutter::feed_kept_encoder() {
-    if (pending_frames_.empty() || !feed_pacer_.due()) return;
-    send_pending_frame(true);
-}
+void VideoCutter::feed_kept_encoder() { collect_kept_packets(); }
 
 PacketList VideoCutter::flush_encoder() {
     if (!enc_codec_) return {};
@@ -1290,6 +1303,7 @@ PacketList VideoCutter::flush_encoder() {
     fix_encoded_packet_durations(packets);
     enc_codec_ = nullptr;
     if (segment_encoder_) {
+        if (kept_feeder_ && kept_feeder_->encoder() == segment_encoder_.get()) close_kept_feeder();
         segment_encoder_.reset();
         release_freed_memory();
     }
@@ -1305,6 +1319,7 @@ void VideoCutter::retire_encoder() {
     }
     if (piece_encoder_kept_) {
         // Its packets that came while the cutter was reading for it go first.
+        collect_kept_packets();
         PacketList open;
         complete_piece_output(open);
         if (!open.empty()) queue_output(std::move(open));
@@ -1325,7 +1340,7 @@ void VideoCutter::retire_encoder() {
     finishing_.push_back(std::move(finishing));
 }
 
-void VideoCutter::step_finishing_encoder() {
+void VideoCutter::step_finishing_encoder(bool wait) {
     if (finishing_.empty()) return;
     throw_if_cancelled(cancel_);
     FinishingEncoder& front = finishing_.front();
@@ -1337,24 +1352,14 @@ void VideoCutter::step_finishing_encoder() {
             return;
         }
         if (!parked_draining_) return;
-        if (!pending_frames_.empty()) {
-            send_pending_frame(false);
-            return;
-        }
-        AVCodecContext* kept = parked_encoder_.get();
-        PacketList received;
-        bool ended = false;
+        if (!kept_feeder_) kept_feeder_ = std::make_unique<EncoderFeeder>(parked_encoder_.get());
         if (!parked_told_end_) {
-            const int r = avcodec_send_frame(kept, nullptr);
-            if (r == AVERROR(EAGAIN)) {
-                receive_encoded(kept, encoded_frame_durations_, received, true);
-            } else {
-                if (r < 0 && r != AVERROR_EOF) cut::check_av(r, "Encoding failed");
-                parked_told_end_ = true;
-            }
-        } else {
-            receive_encoded(kept, encoded_frame_durations_, received, true, &ended);
+            kept_feeder_->send(nullptr);
+            parked_told_end_ = true;
         }
+        bool ended = false;
+        PacketList received =
+            take_kept_packets(kept_feeder_->take_some(ended, wait ? KEPT_ENCODER_WAIT : std::chrono::milliseconds(0)));
         PacketList later;  // none: every picture it was given belongs to a kept piece
         route_piece_packets(std::move(received), later);
         for (auto& p : later) released_.push_back(std::move(p));
@@ -1391,7 +1396,7 @@ void VideoCutter::step_finishing_encoder() {
 
 void VideoCutter::finish_encoders_in_flight() {
     if (parked_encoder_) parked_draining_ = true;
-    while (!finishing_.empty()) step_finishing_encoder();
+    while (!finishing_.empty()) step_finishing_encoder(true);
 }
 
 void VideoCutter::route_piece_packets(PacketList received, PacketList& current) {
@@ -1430,9 +1435,8 @@ void VideoCutter::close_parked_encoder() {
     parked_draining_ = false;
     parked_told_end_ = false;
     bytes_behind_kept_ = 0;
-    // Its waiting pictures were all sent before it was drained.
-    if (!queues_frames() && !pending_frames_.empty()) throw std::logic_error("pictures left for a closed encoder");
     if (!parked_encoder_) return;
+    close_kept_feeder();  // before its encoder
     parked_encoder_.reset();
     release_freed_memory();
 }
@@ -1521,7 +1525,7 @@ PacketPtr VideoCutter::read_video_packet() {
     int consecutive_errors = 0;
     while (true) {
         throw_if_cancelled(cancel_);
-        step_finishing_encoder();
+        step_finishing_encoder(false);
         feed_kept_encoder();
         step_decode_ahead(true);
         PacketPtr pkt(av_packet_alloc());
@@ -1725,6 +1729,7 @@ void VideoCutter::push_decoded_frames() {
 
 void VideoCutter::send_to_decoder(const AVPacket* packet) {
     feed_kept_encoder();
+    ++packets_decoded;
     note_sent_to_decoder(packet);
     int r = avcodec_send_packet(decoder_.get(), packet);
     if (r == AVERROR(EAGAIN)) {
@@ -1759,6 +1764,7 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
         frame_buffer_gop_dts_ = gop_start_dts;
         flush_decoder();
         afresh = true;
+        ++decoder_restarts;
     }
     if (!continuous && start_dts < gop_start_dts) {
         flush_decoder();
@@ -1947,7 +1953,7 @@ void VideoCutter::step_ahead(AheadDecoder& ahead, bool paced) {
     if (paced && a.first_piece) {
         const std::size_t room =
             AHEAD_MOST_PICTURES +
-            (pending_frames_limit_ > pending_frames_.size() ? pending_frames_limit_ - pending_frames_.size() : 0);
+            (pending_frames_limit_ > kept_pictures_waiting() ? pending_frames_limit_ - kept_pictures_waiting() : 0);
         if (a.pictures.size() >= room) return;
     }
     // Any trouble ahead (a damaged packet, an undecodable picture) leaves the piece to the
@@ -1976,6 +1982,7 @@ void VideoCutter::step_ahead(AheadDecoder& ahead, bool paced) {
             if (a.all_sent) return;
             continue;
         }
+        ++packets_decoded_ahead;
         const int r = ahead.pacer.run(paced, [&] {
             int sent = avcodec_send_packet(ahead.decoder.get(), pkt.get());
             if (sent == AVERROR(EAGAIN)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "splicora/cut_ffmpeg.h"
+#include "splicora/encoder_feeder.h"
 #include "splicora/export_plan.h"
 #include "splicora/fraction.h"
 #include "splicora/h264_restart.h"
@@ -115,8 +116,11 @@ public:
     long long hybrid_recode_remuxed_packets = 0;
     long long piece_encoders_opened = 0;
     long long most_piece_encoder_threads = 0;  // the frame threads of the busiest piece encoder
-    long long most_pictures_waiting = 0;       // for the kept piece encoder (see pending_frames_)
+    long long most_pictures_waiting = 0;       // for the kept piece encoder (see kept_feeder_)
     long long groups_decoded_ahead = 0;        // see ahead_
+    long long packets_decoded = 0;             // packets given to the cutter's decoder
+    long long packets_decoded_ahead = 0;       // and to the decoders that decode ahead
+    long long decoder_restarts = 0;            // the cutter's decoder started at a group afresh
     // Pictures shown before a re-encoded piece that no picture refers to, read but not decoded.
     long long unreferenced_pictures_skipped = 0;
     long long catch_up_seeks = 0;  // seeks to packets that lay far past the reader (see fetch_packet)
@@ -154,7 +158,7 @@ public:
     // The most bytes of output that may wait behind a kept piece encoder (see parked_encoder_).
     void set_kept_encoder_output_limit(std::size_t bytes) { parked_output_limit_ = bytes; }
 
-    // The most decoded pictures that may wait for a kept piece encoder (see pending_frames_); by
+    // The most decoded pictures that may wait for a kept piece encoder (see kept_feeder_); by
     // default as many as the codecs' memory budget leaves room for.
     void set_pending_picture_limit(std::size_t pictures) { pending_limit_override_ = pictures; }
 
@@ -207,7 +211,7 @@ private:
     void retire_encoder();
     // One step of the oldest finishing encoder: told the end, or one packet taken from it; once
     // it has given all, its packets and what was held behind them are released in order.
-    void step_finishing_encoder();
+    void step_finishing_encoder(bool wait);
     void finish_encoders_in_flight();
     // Hands the piece encoder's packets to the kept pieces they belong to (in order); the rest
     // are the open piece's, appended to `current`.
@@ -227,14 +231,19 @@ private:
     int send_frame(AVCodecContext* encoder, const AVFrame* frame);
     int receive_packet(AVCodecContext* encoder, AVPacket* packet);
     FramePtr scale_frame_if_needed(FramePtr frame);
-    // Encodes with the open piece encoder; a kept encoder's pictures wait in pending_frames_.
+    // Encodes with the open piece encoder; a kept encoder's pictures are queued for it.
     PacketList encode_frame(AVFrame* frame);
     bool queues_frames() const;            // the open piece encoder is a kept one
     AVCodecContext* kept_encoder() const;  // open or parked
-    // Sends the oldest waiting picture to the kept encoder; `paced` sends adjust feed_interval_.
-    void send_pending_frame(bool paced);
-    // Sends the oldest waiting picture if its time has come (see pending_frames_).
+    // Takes the kept encoder's packets made so far (see kept_feeder_) to the pieces they belong to.
     void feed_kept_encoder();
+    void collect_kept_packets();
+    PacketList take_kept_packets(std::vector<PacketPtr> made);
+    void close_kept_feeder();  // stops its thread (before the encoder closes)
+    std::size_t kept_pictures_waiting() const { return kept_feeder_ ? kept_feeder_->queued() : 0; }
+    // An encoder's packet in the cutter's framing, with its time base and duration.
+    void prepare_encoded(const AVCodecContext* encoder, std::unordered_map<std::int64_t, std::int64_t>& durations,
+                         AVPacket& pkt) const;
     // Codes one decoded picture of piece `s` with the piece encoder (pictures shown before the
     // piece are passed over); false once the picture lies past the piece's end.
     struct PieceProgress {
@@ -413,13 +422,12 @@ private:
     // the picture's first steps on the calling thread: given every picture as it is decoded, the
     // cutter would wait for it, at its pace, through each re-encoded piece, and then decode the
     // pictures before the next cut and copy the groups in between while it has nothing to do.
-    // The decoded pictures of a kept encoder wait here instead (at most pending_frames_limit_,
-    // within the codecs' memory budget) and are sent one at a time, feed_interval_ apart, while
-    // the cutter reads and decodes on: the interval grows while a picture finds the encoder's
-    // threads busy and shrinks while none does. Whatever their timing, the encoder gets the same
-    // pictures in the same order, and the packets keep theirs.
-    std::deque<FramePtr> pending_frames_;
+    // A kept encoder is fed from a thread of its own instead (kept_feeder_): the cutter queues its
+    // decoded pictures (at most pending_frames_limit_ wait, within the codecs' memory budget) and
+    // reads and decodes on, and takes the packets as they come. Whatever their timing, the encoder
+    // gets the same pictures in the same order, and the packets keep theirs.
     std::size_t pending_frames_limit_ = 0;
+    std::unique_ptr<EncoderFeeder> kept_feeder_;  // declared after the encoders: it stops first
     std::optional<std::size_t> pending_limit_override_;
     // Calls into codec threads that may have to wait for them, spaced so that they seldom do: the
     // interval grows by half of the time a call waited beyond its own work on this thread, and
@@ -436,7 +444,6 @@ private:
         std::chrono::steady_clock::time_point next_at_{};
         void after(std::chrono::steady_clock::time_point start, std::chrono::nanoseconds cpu_start, bool adjust);
     };
-    CallPacer feed_pacer_;
     PacketList open_piece_output_;  // the open piece's packets taken while feeding it
     // The last piece of a kept range opens its group and ends inside it (copyable_prefix): the
     // few pictures re-encoded after its copied ones need the group's references decoded from its

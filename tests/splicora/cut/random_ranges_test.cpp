@@ -244,7 +244,7 @@ Want want_of(const Indexed& x, const FrameRanges& given, VideoExportMode mode) {
 void check_file(const Indexed& x, const fs::path& out, const Want& want, VideoExportMode mode) {
     SCOPED_TRACE(out.filename().string());
     ASSERT_TRUE(fs::exists(out));
-    EXPECT_EQ(decoder_errors(out), "");
+    EXPECT_EQ(decode_errors(out), "");
     EXPECT_EQ(video_timestamp_faults(out), "");
     const std::vector<DecodedPicture> got = decoded_pictures(out);
     ASSERT_EQ(got.size(), want.pictures.size()) << "pictures written";
