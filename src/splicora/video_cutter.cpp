@@ -200,8 +200,7 @@ int threads_within(std::size_t budget, std::size_t fixed, std::size_t per_thread
 // export's memory stays bounded whatever the picture size and the number of ranges. The budget is
 // what an export's process may hold, EXPORT_MEMORY, less what the source's index already holds
 // (resident, that is half as much again as its stores report: the allocator's share of the many
-// small blocks and the demuxer's own tables, measured on a 2-hour recording whose stores held
-// 100 MB before its sound's payloads went to a scratch file) and EXPORT_OTHER_MEMORY for the rest of
+// small blocks and the demuxer's own tables) and EXPORT_OTHER_MEMORY for the rest of
 // the process (the program and its libraries, the muxer, the copied sound and packets under way),
 // within MIN_CODEC_MEMORY and MAX_CODEC_MEMORY: a short file's export gets more encoder threads and
 // decoders that decode ahead, and a long one's stays within the goal however long it is. The
@@ -232,12 +231,10 @@ namespace {
 // cores up to HALF_BUDGET_DECODER_THREADS, in at most half the budget; the rest is the piece
 // encoder's. Where the budget holds them beside the kept encoder's most threads (see
 // decoder_threads), it gets up to MAX_DECODER_THREADS: the cutter's thread waits mostly for this
-// decoder when the encoder has its threads (at 1080p beside six encoder threads, six decoder
-// threads export 20 ranges some 10 % faster than four, and eight some 5-10 % faster than six; nine
-// or ten gain nothing more). Where they would take the memory of the encoder's threads they gain
-// less than those: each one more delays the first picture after every restart of the decoder by a
-// picture, and the kept piece encoder keeps its threads busy (at 1080p, four and four export some
-// 25 % faster than eight and three). Its pictures:
+// decoder when the encoder has its threads, and threads beyond that gain nothing more. Where they
+// would take the memory of the encoder's threads they gain less than those: each one more delays
+// the first picture after every restart of the decoder by a picture, and the kept piece encoder
+// keeps its threads busy. Its pictures:
 // DECODER_PICTURES (the references, the picture being shown, the few waiting in the cutter's
 // reorder buffer) and DECODER_THREAD_PICTURES for each frame thread (its picture in flight with
 // its tables).
@@ -264,7 +261,7 @@ std::size_t ahead_memory(int threads, std::size_t picture) {
 // split each picture, scale far worse in libx264). libx264 holds ENCODER_MEMORY of tables and
 // ENCODER_PICTURES pictures whatever its threads, and ENCODER_THREAD_PICTURES for each frame
 // thread (the picture in flight with its reconstructed and half-pel planes, its bitstream buffer
-// and tables: some 21 MiB at 1080p): a piece's libx264 gets one thread per
+// and tables): a piece's libx264 gets one thread per
 // PICTURES_PER_PIECE_THREAD pictures, at most one per core and no more than the budget holds
 // beside the decoder's threads. The look-ahead is off: each of its pictures is one more full
 // picture with quarter-size planes, it holds back the first pictures of a short piece until it is
@@ -277,8 +274,8 @@ std::size_t ahead_memory(int threads, std::size_t picture) {
 // variable-rate timing libx264 keeps back one picture more, uncoded until it is drained (the next
 // picture's time gives its duration), so that a piece's last picture would be coded only when the
 // cutter asks for its packets instead of on the frame threads meanwhile. Pieces are entropy-coded
-// with CAVLC: at the rate factors of the qualities CABAC takes a quarter of libx264's time, for
-// some 10 % fewer bytes on a few pictures next to each cut; the pictures themselves are the same
+// with CAVLC: at the rate factors of the qualities CABAC costs much of libx264's time for a few
+// bytes saved on the few pictures next to each cut; the pictures themselves are the same
 // (the fast preset's decisions do not weigh coded bits), and a piece's parameter sets (sps-id) are
 // its own.
 constexpr std::size_t PICTURES_PER_PIECE_THREAD = 4;
@@ -319,10 +316,9 @@ std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t codec_mem
     return budget > encoding ? (budget - encoding) / std::max<std::size_t>(picture, 1) : 0;
 }
 
-// A kept libx264 encoder (see parked_encoder_) codes a 720p picture in about 1.3 ms on four frame
-// threads. Once the decoders that decode ahead have the pictures ready, the export waits for it:
-// six threads export some 7 % faster than four, and eight no faster than six (they take cores
-// from the decoders, and each holds the memory of eight waiting pictures). It gets at most
+// A kept libx264 encoder (see parked_encoder_): once the decoders that decode ahead have the
+// pictures ready, the export waits for it, but more threads than MAX_KEPT_ENCODER_THREADS take
+// cores from the decoders, and each holds the memory of eight waiting pictures. It gets at most
 // MAX_KEPT_ENCODER_THREADS, and the memory they leave in the budget holds decoded pictures waiting
 // for it (kept_feeder_), at most MAX_PENDING_PICTURES.
 constexpr int MAX_KEPT_ENCODER_THREADS = 6;
@@ -349,10 +345,8 @@ CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::siz
     // the kept encoder: they must not cost it any of its threads. The one that decodes a range's
     // last piece comes before the pictures waiting for the encoder: these get what it leaves. It
     // decodes the range's last group while the cutter copies the range, in less memory than the
-    // pictures it displaces: at 1080p, beside it eleven waiting pictures export 20 ranges of a
-    // 10-minute file as fast as twenty-nine without it, and on a 2-hour recording three export 20
-    // or 60 ranges as fast as twenty-seven without it or a few per cent faster, at a peak of some
-    // 335 MiB for the process against 345-390 MiB. The one that decodes the next range's first
+    // pictures it displaces, which would otherwise wait for the encoder to no gain. The one that
+    // decodes the next range's first
     // piece keeps its pictures in the room of those waiting: it needs room for the plan's longest
     // run beside both.
     const int ahead_threads = std::min(cores, AHEAD_DECODER_THREADS);
