@@ -2,6 +2,8 @@
 
 #include <neaacdec.h>
 
+#include "vlr/media/mp4_recovery/aac_frame_syntax.h"
+
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -57,12 +59,23 @@ int channel_count(int channel_configuration) {
 //   start that a frame has already been decoded makes every decoded frame come out;
 // - it widens a mono stream to two channels (in case parametric stereo appears); a frame whose
 //   first audio element is a single channel and that uses no parametric stereo is reported as mono.
+//
+// A plain frame of a plain stream (plain_aac_layout: one channel element of the stream's kind,
+// nothing the syntax reader leaves to the library) is read without the library when the library's
+// answer for it is known: 1024 samples of the stream's channels, and the frame's bytes. That holds
+// while the library's state holds nothing a frame can leave behind that changes a later answer (no
+// SBR or parametric stereo, program configuration, dynamic range or prediction data met since it
+// was made: every decode since then read as well-formed), and once it has decoded a frame whose
+// first channel element is of the stream's kind, so that a frame of another kind meets the same
+// element check as it would after the frames read without it. A state that holds more is used for
+// every decode until it is made afresh.
 class FaadAacDecoder final : public AacRawDecoder {
 public:
-    explicit FaadAacDecoder(const AACConfig& config)
+    FaadAacDecoder(const AACConfig& config, bool read_plain_frames)
         : asc_(config.raw_asc.begin(), config.raw_asc.end()),
           channels_(channel_count(config.channel_configuration)),
-          widens_mono_(config.channel_configuration == 1) {
+          widens_mono_(config.channel_configuration == 1),
+          layout_(read_plain_frames ? plain_aac_layout(config) : std::nullopt) {
         if (asc_.empty()) throw std::runtime_error("The AAC decoder refused the AudioSpecificConfig");
         open();
     }
@@ -75,6 +88,14 @@ public:
     AacDecodeResult decode_raw(ByteView window) override {
         AacDecodeResult result;
         if (window.empty()) return result;
+        AacFrameSyntax syntax;
+        if (layout_) {
+            syntax = read_aac_frame_syntax(window, *layout_);
+            if (state_plain_ && first_element_known_ && syntax.well_formed && syntax.channel_elements == 1 &&
+                syntax.first_channel_element == layout_->element) {
+                return {syntax.bytes, true, PLAIN_FRAME_SAMPLES, channels_};
+            }
+        }
         NeAACDecFrameInfo info = decode_window(window);
         // Bytes that are no frame can leave the library in a state that refuses every later frame
         // (an SBR or channel layout it took from them). A frame it refuses after such a decode is
@@ -85,6 +106,13 @@ public:
             info = decode_window(window);
         }
         used_ = true;
+        if (layout_) {
+            if (!syntax.well_formed || info.sbr != 0 || info.ps != 0) {
+                state_plain_ = false;
+            } else if (syntax.first_channel_element >= 0) {
+                first_element_known_ = syntax.first_channel_element == layout_->element;
+            }
+        }
         if (info.error != 0) return result;
         result.consumed = static_cast<std::int64_t>(std::min<unsigned long>(info.bytesconsumed, window.size()));
         if (info.channels == 0 || info.samples == 0) return result;
@@ -102,6 +130,7 @@ public:
 
 private:
     static constexpr std::size_t PADDING = 16;
+    static constexpr int PLAIN_FRAME_SAMPLES = 1024;
 
     void open() {
         handle_ = NeAACDecOpen();
@@ -120,6 +149,8 @@ private:
         }
         NeAACDecPostSeekReset(handle_, 1);
         used_ = false;
+        state_plain_ = true;
+        first_element_known_ = false;
     }
 
     NeAACDecFrameInfo decode_window(ByteView window) {
@@ -137,13 +168,20 @@ private:
     bool used_ = false;  // a decode has run since the library state was made
     int channels_;
     bool widens_mono_;
+    std::optional<PlainAacLayout> layout_;  // absent: every frame goes to the library
+    bool state_plain_ = true;               // the library's state holds nothing a frame left behind
+    bool first_element_known_ = false;      // its last frame's first channel element is of the stream's kind
     std::vector<unsigned char> buffer_;
 };
 
 }  // namespace
 
 std::unique_ptr<AacRawDecoder> make_aac_raw_decoder(const AACConfig& config) {
-    return std::make_unique<FaadAacDecoder>(config);
+    return std::make_unique<FaadAacDecoder>(config, true);
+}
+
+std::unique_ptr<AacRawDecoder> make_aac_library_decoder(const AACConfig& config) {
+    return std::make_unique<FaadAacDecoder>(config, false);
 }
 
 }  // namespace vlr::media

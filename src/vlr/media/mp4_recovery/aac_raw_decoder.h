@@ -39,6 +39,12 @@ public:
 // A decoder for the AudioSpecificConfig of `config` (its raw_asc), configured for the channels of
 // the standard layout of its channel_configuration (1 to 7; 7 is 7.1) and for 1 otherwise. Throws std::runtime_error when the configuration
 // is refused.
+// Plain frames of a plain stream are read from their syntax where that gives the library's answer
+// (see aac_frame_syntax.h): the results are those of make_aac_library_decoder's decoder given the
+// same calls.
 std::unique_ptr<AacRawDecoder> make_aac_raw_decoder(const AACConfig& config);
+
+// The same decoder with every frame decoded by the library.
+std::unique_ptr<AacRawDecoder> make_aac_library_decoder(const AACConfig& config);
 
 }  // namespace vlr::media

@@ -1,13 +1,13 @@
 // The single pass over a damaged recording's sample data (the payload of its mdat box). It explains
 // the bytes in the order the device wrote them: at every position first as an H.264 NAL unit (found
 // beforehand by the NAL prefilter), then as an AAC frame of one of the reference's tracks (sized by
-// trial decoding, the tracks the gap tracker predicts first) or as an Opus gap reaching to the next
-// video access unit. The first position it cannot explain ends the pass (or, with readable data
-// after it, is skipped to the next keyframe: a run of zeros anywhere, other data once enough video
-// was read, and an Opus gap whose packets cannot fill it and that swallowed pictures); what was
-// recognised is returned. Zeros that end the data are no samples. Opus gaps are split into packets
-// after the pass, least ambiguous first; after skipped data the Opus rhythm is relearned from the
-// gaps' sizes.
+// trial decoding, read from the frame's syntax where that gives the decoder's answer, the tracks
+// the gap tracker predicts first) or as an Opus gap reaching to the next video access unit. The
+// first position it cannot explain ends the pass (or, with readable data after it, is skipped to
+// the next keyframe: a run of zeros anywhere, other data once enough video was read, and an Opus
+// gap whose packets cannot fill it and that swallowed pictures); what was recognised is returned.
+// Zeros that end the data are no samples. Opus gaps are split into packets after the pass, least
+// ambiguous first; after skipped data the Opus rhythm is relearned from the gaps' sizes.
 //
 //   ScanResult found = scan_interleaved(mdat, reference, pattern_info, {.progress_callback = report});
 //   found.video_nals;    // video units: non-slice NAL units, then one slice

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/fixtures.h"
+#include "vlr/media/mp4_recovery/aac_frame_syntax.h"
 #include "vlr/media/mp4_recovery/mapped_file.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_atoms.h"
 
@@ -146,11 +147,12 @@ struct AacTrack {
 
 // The noise has a fixed seed: with it, bytes between the six-channel frames that the random offsets
 // below hit once left the decoder refusing every true frame after them.
-AacTrack load_aac(const std::string& name, int channels) {
+AacTrack load_aac(const std::string& name, int channels, int rate = 48000) {
+    const std::string r = std::to_string(rate);
     const auto path = vlr::test::ffmpeg_fixture(
-        name, {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000,volume=0.5", "-f", "lavfi", "-i",
-               "anoisesrc=color=pink:sample_rate=48000:amplitude=0.2:seed=26", "-filter_complex", "[0][1]amix=inputs=2",
-               "-t", "3", "-ac", std::to_string(channels), "-c:a", "aac", "-b:a", "96k"});
+        name, {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=" + r + ",volume=0.5", "-f", "lavfi", "-i",
+               "anoisesrc=color=pink:sample_rate=" + r + ":amplitude=0.2:seed=26", "-filter_complex",
+               "[0][1]amix=inputs=2", "-t", "3", "-ac", std::to_string(channels), "-c:a", "aac", "-b:a", "96k"});
     AacTrack t{MappedFile(path), {}, {}};
     const auto tracks = parse_moov(t.file.view());
     EXPECT_EQ(tracks.size(), 1u);
@@ -240,6 +242,92 @@ TEST(RealAacFrames, TruncatedAndMutatedFrames) {
         EXPECT_LE(got, static_cast<std::int64_t>(frame.size()));
     }
 }
+
+struct SyntaxCase {
+    int channels;
+    int rate;
+};
+
+class PlainAacFrames : public ::testing::TestWithParam<SyntaxCase> {
+protected:
+    AacTrack load() const {
+        const SyntaxCase c = GetParam();
+        return load_aac("aac_syntax_" + std::to_string(c.channels) + "ch_" + std::to_string(c.rate) + ".m4a",
+                        c.channels, c.rate);
+    }
+};
+
+// The syntax alone ends every frame where the index says it ends.
+TEST_P(PlainAacFrames, SyntaxEndsEveryFrameAtItsSize) {
+    const AacTrack t = load();
+    ASSERT_TRUE(t.track.aac_config);
+    const auto layout = plain_aac_layout(*t.track.aac_config);
+    ASSERT_TRUE(layout);
+    ASSERT_GT(t.samples.size(), 50u);
+    for (std::size_t i = 0; i < t.samples.size(); ++i) {
+        const SampleLocation& s = t.samples[i];
+        const std::uint64_t wanted = s.sample_size + AAC_SYNTAX_MARGIN;
+        ASSERT_LE(s.sample_offset + wanted, t.file.view().size()) << "the index follows the samples";
+        const ByteView window = t.file.view().subspan(s.sample_offset, wanted);
+        const AacFrameSyntax syntax = read_aac_frame_syntax(window, *layout);
+        EXPECT_TRUE(syntax.well_formed) << "frame " << i;
+        EXPECT_EQ(syntax.bytes, s.sample_size) << "frame " << i;
+        EXPECT_EQ(syntax.channel_elements, 1) << "frame " << i;
+        EXPECT_EQ(syntax.first_channel_element, GetParam().channels == 1 ? AAC_ID_SCE : AAC_ID_CPE) << "frame " << i;
+    }
+}
+
+// The decoder that reads plain frames from their syntax answers every call as the one that decodes
+// everything: true frames, bytes inside them, frames with bytes changed or cut short, and frames of
+// the other channel count, in one stream of calls that moves both through the same states.
+TEST_P(PlainAacFrames, SyntaxReadingAnswersAsTheLibrary) {
+    const AacTrack t = load();
+    const SyntaxCase c = GetParam();
+    const AacTrack other =
+        load_aac("aac_sizing_" + std::to_string(c.channels == 1 ? 2 : 1) + "ch.m4a", c.channels == 1 ? 2 : 1);
+    ASSERT_TRUE(t.track.aac_config && other.track.aac_config);
+    const auto fast = make_aac_raw_decoder(*t.track.aac_config);
+    const auto library = make_aac_library_decoder(*t.track.aac_config);
+    const ByteView data = t.file.view();
+    std::mt19937_64 rng(7);
+    std::size_t calls = 0;
+    const auto same = [&](ByteView window, const std::string& what) {
+        ++calls;
+        EXPECT_EQ(fast->decode_raw(window), library->decode_raw(window)) << what;
+    };
+    for (std::size_t i = 0; i < t.samples.size(); ++i) {
+        const SampleLocation& s = t.samples[i];
+        const auto window_at = [&](std::uint64_t pos) {
+            return data.subspan(pos, std::min<std::uint64_t>(s.sample_size + 100, data.size() - pos));
+        };
+        same(window_at(s.sample_offset), "frame " + std::to_string(i));
+        const int kind = static_cast<int>(rng() % 8);
+        if (kind == 0) {
+            same(window_at(s.sample_offset + 1 + rng() % (s.sample_size - 1)), "inside frame " + std::to_string(i));
+        } else if (kind == 1) {
+            ByteString changed(window_at(s.sample_offset).begin(), window_at(s.sample_offset).end());
+            for (int k = 0; k < 1 + static_cast<int>(rng() % 4); ++k) {
+                changed[rng() % changed.size()] ^= static_cast<std::uint8_t>(1U << (rng() % 8));
+            }
+            same(changed, "changed frame " + std::to_string(i));
+        } else if (kind == 2) {
+            same(data.subspan(s.sample_offset, 1 + rng() % s.sample_size), "cut frame " + std::to_string(i));
+        } else if (kind == 3 && i < other.samples.size()) {
+            const SampleLocation& o = other.samples[i];
+            const ByteView rest = other.file.view().subspan(o.sample_offset);
+            same(rest.first(std::min<std::size_t>(o.sample_size + 100, rest.size())),
+                 "other frame " + std::to_string(i));
+        }
+    }
+    EXPECT_GT(calls, t.samples.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PlainAacFrames,
+                         ::testing::Values(SyntaxCase{1, 48000}, SyntaxCase{2, 48000}, SyntaxCase{2, 44100},
+                                           SyntaxCase{1, 32000}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.channels) + "ch_" + std::to_string(info.param.rate);
+                         });
 
 TEST(AacRawDecoder, RefusesAnEmptyConfiguration) {
     AACConfig config;
