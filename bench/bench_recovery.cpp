@@ -171,6 +171,8 @@ int main() {
         aac_read, aac_copy, opus_read, opus_copy);
     std::printf("repair: %.1f MB/s (H.264 + AAC), %.1f MB/s (H.264 + Opus)\n", aac->megabytes_per_second,
                 opus->megabytes_per_second);
+    std::printf("Opus: repair %.1f MB/s vs ffmpeg -c copy %.1f MB/s = ratio %.3f\n", opus->megabytes_per_second,
+                opus_copy, opus->megabytes_per_second / opus_copy);
     std::printf("recovery: %.1f MB/s (AAC) vs ffmpeg -c copy: %.1f MB/s = ratio %.3f\n", aac->megabytes_per_second,
                 aac_copy, aac->megabytes_per_second / aac_copy);
     return 0;

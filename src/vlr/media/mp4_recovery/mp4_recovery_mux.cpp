@@ -37,6 +37,38 @@ constexpr std::int64_t CANCEL_POLL_PACKETS = 64;
 // Packets of the reference read at most to learn where its streams start.
 constexpr int REFERENCE_START_PACKETS = 1000;
 
+// The bytes of a video unit as the output frames it (a length field of `length_size` bytes before
+// each NAL unit), where the sample data already holds them so: its NAL units follow one another,
+// each after a length field of that width that gives its size. Absent otherwise.
+std::optional<ByteView> framed_in_place(const RecoveredVideoUnit& unit, int length_size) {
+    const auto width = static_cast<std::size_t>(length_size);
+    const std::uint8_t* expected = unit.nals.front().data() - width;
+    for (const ByteView nal : unit.nals) {
+        if (nal.data() != expected + width) return std::nullopt;
+        std::uint64_t length = 0;
+        for (std::size_t i = 0; i < width; ++i) length = (length << 8) | expected[i];
+        if (length != nal.size()) return std::nullopt;
+        expected = nal.data() + nal.size();
+    }
+    const std::uint8_t* start = unit.nals.front().data() - width;
+    return ByteView(start, static_cast<std::size_t>(expected - start));
+}
+
+// Sets `packet` to the bytes of `data` without copying them: its buffer refers to them and frees
+// nothing (they outlive the muxer, which holds packets at most until its trailer is written).
+void refer_to(AVPacket& packet, ByteView data, const std::string& out_name) {
+    if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        throw std::runtime_error("A packet is too large");
+    }
+    static std::uint8_t empty = 0;
+    auto* bytes = const_cast<std::uint8_t*>(data.empty() ? &empty : data.data());
+    packet.buf = av_buffer_create(
+        bytes, data.size(), [](void*, std::uint8_t*) {}, nullptr, AV_BUFFER_FLAG_READONLY);
+    if (!packet.buf) splicora::check_av_error(AVERROR(ENOMEM), out_name);
+    packet.data = bytes;
+    packet.size = static_cast<int>(data.size());
+}
+
 std::int64_t ticks_per_frame(std::int64_t timescale, double fps) {
     if (!(fps > 0) || !std::isfinite(fps)) throw std::invalid_argument("The frame rate must be positive");
     const double d = std::round(static_cast<double>(timescale) / fps);
@@ -509,8 +541,12 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
             const RecoveredVideoUnit& unit = video_nals[pick->next];
             const std::int64_t size = unit.size_with_lengths(length_size);
             if (size > std::numeric_limits<int>::max()) throw std::runtime_error("A video frame is too large");
-            splicora::check_av_error(av_new_packet(pkt.get(), static_cast<int>(size)), out_name);
-            unit.copy_to({pkt->data, static_cast<std::size_t>(size)}, length_size);
+            if (const auto framed = framed_in_place(unit, length_size)) {
+                refer_to(*pkt, *framed, out_name);
+            } else {
+                splicora::check_av_error(av_new_packet(pkt.get(), static_cast<int>(size)), out_name);
+                unit.copy_to({pkt->data, static_cast<std::size_t>(size)}, length_size);
+            }
             pkt->pts = pts_values[pick->next];
             pkt->dts = pick->dts;
             pkt->duration = timing.frame_duration;
@@ -526,8 +562,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
             if (frame.empty() && a.frame_duration == 0 && a.bytes_per_frame == 0) {
                 throw std::runtime_error("An Opus frame of zero bytes has no TOC byte");
             }
-            splicora::check_av_error(av_new_packet(pkt.get(), static_cast<int>(frame.size())), out_name);
-            if (!frame.empty()) std::memcpy(pkt->data, frame.data(), frame.size());
+            refer_to(*pkt, frame, out_name);
             pkt->pts = pkt->dts = pick->dts;
             // Each packet carries its duration: without it the muxer gives the last sample none, and
             // the edit list it writes would leave that sample out.
