@@ -1,5 +1,6 @@
 // The face of the media engine that the application sees: the indexed media container and its
-// exact times, the FFmpeg handles and error texts, the engine's logging, the export vocabulary and
+// exact times, the FFmpeg handles and error texts, the failures said to the user by kind and
+// values, the engine's logging, the export vocabulary and
 // plan records, the output format and stream plan of a file, the cutting run (one file, or one
 // file per kept range), the streams of a join continued file after file, the output container and
 // the stream generators that feed it, the partial files every writer goes through, and the
@@ -10,6 +11,7 @@
 #include "splicora/background_threads.h"
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/export_plan.h"
+#include "splicora/failure.h"
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/fraction.h"
 #include "splicora/huge_pages.h"

@@ -1,5 +1,7 @@
 #include "splicora/splicora_cut.h"
 
+#include "splicora/failure.h"
+
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/logging.h"
 #include "splicora/media_utils.h"
@@ -630,7 +632,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
         fs::rename(temp, target, ec);
         if (ec) {
             delete_quietly(temp);
-            throw std::runtime_error("Cannot write '" + target + "': " + ec.message());
+            throw FailureError({FailureKind::CannotWriteFile, {target, ec.message()}, ec.value()});
         }
         if (options.written_files) options.written_files->push_back(target);
     }

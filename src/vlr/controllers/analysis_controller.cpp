@@ -129,7 +129,7 @@ std::string join_messages(const std::vector<QString>& messages) {
 // the containers), its own detection engine and cancellation, the failures it met and its outcome.
 struct AnalysisController::Run {
     std::uint64_t generation = 0;
-    std::string label;
+    models::DetectionKind detection = models::DetectionKind::Analysis;
     bool clear_existing = false;
     std::atomic<bool> cancelled{false};
     JoinEntryList entries;
@@ -296,9 +296,10 @@ std::shared_ptr<splicora::MediaContainer> AnalysisController::media_container() 
 
 void AnalysisController::report(const QString& message) { emit model_->analysis_error(message); }
 
-std::shared_ptr<AnalysisController::Run> AnalysisController::new_run(const std::string& label, bool clear_existing) {
+std::shared_ptr<AnalysisController::Run> AnalysisController::new_run(models::DetectionKind detection,
+                                                                     bool clear_existing) {
     auto run = std::make_shared<Run>();
-    run->label = label;
+    run->detection = detection;
     run->clear_existing = clear_existing;
     run->entries = project_model_->join_model()->entries();
     return run;
@@ -393,16 +394,15 @@ void AnalysisController::on_analysis_progress(int progress) {
 
 // --- cut application ---
 
-void AnalysisController::prepare_cut_application(const std::string& label, bool clear_existing) {
-    current_operation_label_ = label;
+void AnalysisController::prepare_cut_application(models::DetectionKind detection, bool clear_existing) {
+    current_operation_ = detection;
     pending_clear_ = clear_existing;
 }
 
 void AnalysisController::apply_cuts(const TimeRanges& segments) {
     const bool clear = std::exchange(pending_clear_, false);
     if (segments.empty()) return;
-    models::cut_edits::cut_detection(*project_model_->cuts_model(), undo_manager_, current_operation_label_, segments,
-                                     clear);
+    models::cut_edits::cut_detection(*project_model_->cuts_model(), undo_manager_, current_operation_, segments, clear);
     emit cuts_applied();
 }
 
@@ -559,7 +559,7 @@ void AnalysisController::start_black_run(const BlackDetectionParams& params,
                                          bool clear_existing) {
     model_->set_black_params(params);
     const bool full_frame = !area.has_value();
-    auto run = new_run(models::undo_labels::CUT_BLACK_FRAMES, clear_existing);
+    auto run = new_run(models::DetectionKind::BlackFrames, clear_existing);
     submit_task(
         run, [params, area, time_range](Run& r) { collect_black_segments(r, params, area, time_range); },
         [this, params, full_frame, kind](Run& r) { black_result(r, params, full_frame, kind); });
@@ -572,7 +572,7 @@ void AnalysisController::black_result(Run& run, const BlackDetectionParams& para
     if (kind == BlackResult::SHOW) {
         set_black_visualization_visible(true);
     } else if (!run.ranges.empty()) {
-        prepare_cut_application(run.label, run.clear_existing);
+        prepare_cut_application(run.detection, run.clear_existing);
         apply_cuts(run.ranges);
     }
     // Failures of single files are told once, with the result; else the result is told as the
@@ -589,7 +589,7 @@ void AnalysisController::detect_black_frames(std::optional<BlackDetectionParams>
     if (run_in_flight()) return;
     const BlackDetectionParams p = params.value_or(BlackDetectionParams{});
     if (!media_container()) return report(texts::NO_MEDIA);
-    current_operation_label_ = models::undo_labels::CUT_BLACK_FRAMES;
+    current_operation_ = models::DetectionKind::BlackFrames;
     start_black_run(p, std::nullopt, std::nullopt, BlackResult::CUT, clear_existing);
 }
 
@@ -619,7 +619,7 @@ void AnalysisController::showBlackWhiteSections(int avg_brightness, int max_brig
 void AnalysisController::applyBlackDetectionCuts(bool clear_existing) {
     const auto cache = project_model_->get_black_detection_cache();
     if (!cache || cache->segments.empty()) return report(texts::NO_BLACK_RESULTS);
-    prepare_cut_application(models::undo_labels::CUT_BLACK_FRAMES, clear_existing);
+    prepare_cut_application(models::DetectionKind::BlackFrames, clear_existing);
     apply_cuts(cache->segments);
     emit analysis_completed(pairs_to_variant(cache->segments));
 }
@@ -635,7 +635,7 @@ void AnalysisController::runBlackDetectionAndCut(int avg_brightness, int max_bri
     if (cache && !cache->segments.empty()) return applyBlackDetectionCuts(clear_existing);
     if (run_in_flight()) return;
     if (!media_container()) return report(texts::NO_MEDIA);
-    current_operation_label_ = models::undo_labels::CUT_BLACK_FRAMES;
+    current_operation_ = models::DetectionKind::BlackFrames;
     start_black_run(BlackDetectionParams{avg_brightness, max_brightness, min_frames}, detection_area_,
                     time_range_of(range_start, range_end), BlackResult::CUT, clear_existing);
 }
@@ -658,7 +658,7 @@ void AnalysisController::detect_silence(std::optional<models::SilenceDetectionPa
     if (p.selected_track >= static_cast<int>(container->audio_tracks.size())) p.selected_track = 0;
     if (p.selected_track < 0) return report(texts::TRACK_NOT_AVAILABLE);
 
-    auto run = new_run(models::undo_labels::CUT_SILENCE, clear_existing);
+    auto run = new_run(models::DetectionKind::Silence, clear_existing);
     std::function<void(Run&)> work;
     if (run->joined()) {
         if (!all_audio_loaded(run->entries)) return report(texts::JOIN_AUDIO_NOT_LOADED);
@@ -677,11 +677,11 @@ void AnalysisController::detect_silence(std::optional<models::SilenceDetectionPa
         work = [track, p](Run& r) { r.ranges = r.engine->detect_silent_segments(*track, p); };
     }
     model_->set_silence_params(p);
-    current_operation_label_ = models::undo_labels::CUT_SILENCE;
+    current_operation_ = models::DetectionKind::Silence;
     submit_task(run, std::move(work), [this](Run& r) {
         const auto errors = r.take_errors();
         if (!errors.empty()) return report(QString::fromStdString(join_messages(errors)));
-        prepare_cut_application(r.label, r.clear_existing);
+        prepare_cut_application(r.detection, r.clear_existing);
         on_analysis_completed(r.ranges);
     });
 }
@@ -863,8 +863,8 @@ void AnalysisController::detect_speechless_segments(std::optional<models::Speech
     const double duration = project_model_->get_media_duration().to_double();
     if (duration <= 0.0) return report(texts::DURATION_UNAVAILABLE);
 
-    current_operation_label_ = models::undo_labels::CUT_SPEECHLESS;
-    auto run = new_run(models::undo_labels::CUT_SPEECHLESS, clear_existing);
+    current_operation_ = models::DetectionKind::Speechless;
+    auto run = new_run(models::DetectionKind::Speechless, clear_existing);
     // The tracks to listen to, in the container's order, with their analysis records.
     std::vector<std::pair<int, std::shared_ptr<models::AnalyzedAudioTrack>>> tracks;
     for (const auto& track : container->audio_tracks) {
@@ -883,7 +883,7 @@ void AnalysisController::detect_speechless_segments(std::optional<models::Speech
             for (const auto& message : errors) report(message);
             // A detection that failed found nothing, which is not the same as finding no speech.
             if (r.ranges.empty()) return errors.empty() ? report(texts::NO_SPEECH) : void();
-            prepare_cut_application(r.label, r.clear_existing);
+            prepare_cut_application(r.detection, r.clear_existing);
             model_->detect_speechless_segments(r.ranges, duration, p);
             pending_clear_ = false;
         });

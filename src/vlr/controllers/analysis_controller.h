@@ -133,7 +133,8 @@ public:
 
     // True while a run's handle is present and has not delivered its end.
     bool run_in_flight() const;
-    const std::string& current_operation_label() const { return current_operation_label_; }
+    // The detection whose cuts the run in flight (or the last one) makes.
+    models::DetectionKind current_operation() const { return current_operation_; }
 
     // Stops the run in flight: its handle is cancelled, its worker stops at its next check and its
     // outcome is dropped; busy becomes false at once. The scene's Cancel button calls it too.
@@ -225,10 +226,10 @@ private:
     void on_analysis_progress(int progress);
     void apply_cuts(const models::TimeRanges& segments);
     // Records the label and the pending clear right before a detection's cuts go in.
-    void prepare_cut_application(const std::string& label, bool clear_existing);
+    void prepare_cut_application(models::DetectionKind detection, bool clear_existing);
     void report(const QString& message);
 
-    std::shared_ptr<Run> new_run(const std::string& label, bool clear_existing);
+    std::shared_ptr<Run> new_run(models::DetectionKind detection, bool clear_existing);
     // Submits `work` for the run; `on_result` runs on the GUI thread when the run is still current.
     void submit_task(const std::shared_ptr<Run>& run, std::function<void(Run&)> work,
                      std::function<void(Run&)> on_result);
@@ -258,7 +259,7 @@ private:
     models::BlackDetectionArea detection_area_;
     bool black_visualization_visible_ = false;
     bool show_detection_overlay_ = false;
-    std::string current_operation_label_;
+    models::DetectionKind current_operation_ = models::DetectionKind::Analysis;
     // The clear of existing cuts that the detection being applied asked for; consumed by apply_cuts.
     bool pending_clear_ = false;
     // The project's cache was made for the controller's own area and follows its edge changes.

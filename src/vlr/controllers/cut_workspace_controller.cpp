@@ -57,8 +57,11 @@ CutWorkspaceController::CutWorkspaceController(models::ProjectModel* project_mod
     if (undo_manager_) {
         connect(undo_manager_, &models::UndoManager::stackChanged, this, &CutWorkspaceController::undoStackChanged);
         connect(undo_manager_, &models::UndoManager::actionPerformed, this,
-                [this](const QString& kind, const QString& label) {
+                [this](const QString& kind, const QString&) {
+                    // The step just taken back is the next to redo; the one just redone the next to undo.
                     const bool undid = kind == QLatin1String(models::UNDO_KIND_UNDO);
+                    const models::UndoLabel& label =
+                        undid ? undo_manager_->redo_step_label() : undo_manager_->undo_step_label();
                     last_undo_message_ =
                         QCoreApplication::translate("CutWorkspaceController",
                                                     undid ? QT_TRANSLATE_NOOP("CutWorkspaceController", "Undid %1")
@@ -92,24 +95,24 @@ bool CutWorkspaceController::_get_canUndo() const { return undo_manager_ && undo
 bool CutWorkspaceController::_get_canRedo() const { return undo_manager_ && undo_manager_->can_redo(); }
 
 QString CutWorkspaceController::_get_undoLabel() const {
-    return undo_manager_ ? models::shown_undo_label(undo_manager_->undo_label()) : QString();
+    return undo_manager_ ? models::shown_undo_label(undo_manager_->undo_step_label()) : QString();
 }
 
 QString CutWorkspaceController::_get_redoLabel() const {
-    return undo_manager_ ? models::shown_undo_label(undo_manager_->redo_label()) : QString();
+    return undo_manager_ ? models::shown_undo_label(undo_manager_->redo_step_label()) : QString();
 }
 
 QVariantList CutWorkspaceController::_get_undoHistory() const {
     if (!undo_manager_) return {};
-    QVariantList entries =
-        models::UndoManager::history_to_variant_list(undo_manager_->history_entries(models::UNDO_HISTORY_LIMIT));
+    const auto entries = undo_manager_->history_entries(models::UNDO_HISTORY_LIMIT);
+    QVariantList rows = models::UndoManager::history_to_variant_list(entries);
     // Each label in the interface's language.
-    for (QVariant& entry : entries) {
-        QVariantMap map = entry.toMap();
-        map.insert(QStringLiteral("label"), models::shown_undo_label(map.value(QStringLiteral("label")).toString()));
-        entry = map;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QVariantMap map = rows[static_cast<qsizetype>(i)].toMap();
+        map.insert(QStringLiteral("label"), models::shown_undo_label(entries[i].label));
+        rows[static_cast<qsizetype>(i)] = map;
     }
-    return entries;
+    return rows;
 }
 
 int CutWorkspaceController::_get_undoCurrentIndex() const { return undo_manager_ ? undo_manager_->current_index() : 0; }

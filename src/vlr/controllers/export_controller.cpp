@@ -76,17 +76,28 @@ void ExportController::register_with_project(models::ProjectModel* project_model
         [this](const models::GlobalCutList& cuts) { set_cuts(cuts); }, Qt::DirectConnection);
 }
 
+void ExportController::set_form_controller(ExportFormController* form) {
+    if (form_controller_) disconnect(form_controller_, nullptr, this, nullptr);
+    form_controller_ = form;
+    if (form_controller_)
+        connect(
+            form_controller_, &ExportFormController::validation_changed, this,
+            [this] { emit_verdict(form_controller_->verdict()); }, Qt::DirectConnection);
+}
+
+void ExportController::emit_verdict(const models::ValidationResult& verdict) {
+    emit form_validation_changed(verdict.is_valid, QString::fromStdString(verdict.error_message),
+                                 to_qstrings(verdict.warnings));
+}
+
 void ExportController::validate_current_form() {
     accepted_.reset();  // the form changed: the accepted job no longer describes it
+    if (form_controller_) return;
     try {
         const models::ExportConfig job = form_model->build_export_config(nullptr, nullptr);
-        const models::ValidationResult result =
-            models::validate_form_job(*config_model, job, *form_model, form_model->media_container().get());
-        emit form_validation_changed(result.is_valid, QString::fromStdString(result.error_message),
-                                     to_qstrings(result.warnings));
+        emit_verdict(models::validate_form_job(*config_model, job, *form_model, form_model->media_container().get()));
     } catch (const std::exception& e) {
-        emit form_validation_changed(false, QString::fromStdString(std::string(VALIDATION_ERROR_PREFIX) + e.what()),
-                                     {});
+        emit_verdict(models::ValidationResult{false, std::string(VALIDATION_ERROR_PREFIX) + e.what()});
     }
 }
 
@@ -96,9 +107,11 @@ std::optional<models::PreparedExport> ExportController::accept_job(models::Expor
     models::PreparedExport prepared = models::prepare_export(*config_model, std::move(job), *form_model, source);
     const models::ValidationResult& verdict = prepared.verdict;
     if (!verdict.is_valid) {
-        emit form_validation_changed(false, QString::fromStdString(verdict.error_message),
-                                     to_qstrings(verdict.warnings));
-        if (form_controller_) form_controller_->show_verdict(verdict);
+        // Shown by the form, whose validation_changed is relayed; said directly without one.
+        if (form_controller_)
+            form_controller_->show_verdict(verdict);
+        else
+            emit_verdict(verdict);
         return std::nullopt;
     }
     config_model->store_config(prepared.config);

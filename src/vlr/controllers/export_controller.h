@@ -98,8 +98,10 @@ public:
         models::TimelineBackend* timeline_backend;
     };
     void set_workspace_sources(WorkspaceSources sources);
-    // The form the dialog edits (set once, before the scene reads `form`).
-    void set_form_controller(ExportFormController* form) { form_controller_ = form; }
+    // The form the dialog edits (set once, before the scene reads `form`). From then on the form
+    // controller's one validation after each change is the form's verdict here too:
+    // form_validation_changed relays it, and no change is validated twice.
+    void set_form_controller(ExportFormController* form);
     QObject* _get_form() const;
     QObject* _get_execution() const;
     // Accepts the form for the workspace's export of the registered project: a joined export for
@@ -189,7 +191,10 @@ private:
     void report_start_failure(const std::exception& error);
     std::vector<std::string> accepted_files() const;
     splicora::AudioExportSettings mix_export_settings(const splicora::MediaContainer& container) const;
+    // Drops the accepted job after a change of the form; validates the form only without a form
+    // controller (which validates it otherwise).
     void validate_current_form();
+    void emit_verdict(const models::ValidationResult& verdict);
     void emit_track_selection();
     std::optional<std::vector<models::SubtitleSegment>> subtitle_entries(
         const std::optional<std::vector<Json>>& transcription_segments,

@@ -154,7 +154,11 @@ QVariantMap chosen_encoder_option(const std::string& encoder) {
 ExportFormController::ExportFormController(models::ExportFormModel* form_model,
                                            models::ExportConfigurationModel* config_model,
                                            models::SettingsModel* settings_model, QObject* parent)
-    : QObject(parent), form_model_(form_model), config_model_(config_model), settings_model_(settings_model) {
+    : QObject(parent),
+      form_model_(form_model),
+      config_model_(config_model),
+      settings_model_(settings_model),
+      verdict_(std::make_shared<const models::ValidationResult>(models::ValidationResult{true})) {
     connect(form_model_, &models::ExportFormModel::form_state_changed, this,
             &ExportFormController::handle_form_state_changed, Qt::DirectConnection);
     connect(form_model_, &models::ExportFormModel::form_state_changed, this, &ExportFormController::form_state_changed,
@@ -297,24 +301,18 @@ void ExportFormController::update_export_duration_from_project() {
 // ---- validation -----------------------------------------------------------------------------------
 
 void ExportFormController::handle_form_state_changed() {
+    models::ValidationResult result{false};
     try {
         const models::ExportConfig job = form_model_->build_export_config(nullptr, nullptr);
-        const models::ValidationResult result =
-            models::validate_form_job(*config_model_, job, *form_model_, form_model_->media_container().get());
-        is_valid_ = result.is_valid;
-        validation_error_ = q(result.error_message);
-        validation_error_code_ = q(result.error_code);
-        validation_warnings_ = result.warnings;
+        result = models::validate_form_job(*config_model_, job, *form_model_, form_model_->media_container().get());
     } catch (const std::exception& e) {
-        is_valid_ = false;
-        validation_error_ = VALIDATION_ERROR_PREFIX + QString::fromUtf8(e.what());
-        validation_error_code_.clear();
-        validation_warnings_.clear();
+        result = models::ValidationResult{false, VALIDATION_ERROR_PREFIX + std::string(e.what())};
     }
-    emit validation_changed();
+    show_verdict(result);
 }
 
 void ExportFormController::show_verdict(const models::ValidationResult& verdict) {
+    verdict_ = std::make_shared<const models::ValidationResult>(verdict);
     is_valid_ = verdict.is_valid;
     validation_error_ = q(verdict.error_message);
     validation_error_code_ = q(verdict.error_code);

@@ -94,6 +94,10 @@ public:
     // Shows the verdict on the job the form's acceptance prepared (its refusal) in place of the
     // last validation, then validation_changed.
     void show_verdict(const models::ValidationResult& verdict);
+    // The verdict the form shows: that of its one validation after the latest change (or the one
+    // show_verdict gave). Others that follow the form read it here on validation_changed instead of
+    // validating the same form again.
+    const models::ValidationResult& verdict() const { return *verdict_; }
 
     // The "export_settings" section of the project file.
     Json save_state() const override;
@@ -190,6 +194,7 @@ private:
     QString validation_error_;
     QString validation_error_code_;
     std::vector<std::string> validation_warnings_;
+    std::shared_ptr<const models::ValidationResult> verdict_;
     Json export_preferences_ = Json::object();
     std::map<std::string, Json> preset_payload_map_;
     QVariantList preset_option_items_;

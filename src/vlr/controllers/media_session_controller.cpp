@@ -29,6 +29,7 @@ extern "C" {
 #include "vlr/controllers/recovery_controller.h"
 #include "vlr/controllers/transcription_controller.h"
 #include "vlr/controllers/transport_controller.h"
+#include "vlr/core/shown_text.h"
 #include "vlr/core/workers.h"
 #include "vlr/media/media_probe.h"
 #include "vlr/media/mp4_recovery/mp4_recovery.h"
@@ -134,7 +135,7 @@ QString error_text_or_default(const QVariant& error, const QString& path = {}) {
 // A join refusal in the interface's language: the pattern translated, its places filled in one
 // pass (a file name holding "%2" stays as it is).
 QString join_refusal_text(const char* pattern, const QStringList& args) {
-    const QString text = QCoreApplication::translate(models::JOIN_TRANSLATION_CONTEXT, pattern);
+    const QString text = QCoreApplication::translate(JOIN_TRANSLATION_CONTEXT, pattern);
     switch (args.size()) {
         case 0: return text;
         case 1: return text.arg(args[0]);
@@ -142,12 +143,6 @@ QString join_refusal_text(const char* pattern, const QStringList& args) {
         case 3: return text.arg(args[0], args[1], args[2]);
         default: return text.arg(args[0], args[1], args[2], args[3]);
     }
-}
-
-QString join_refusal_text(const models::JoinRefusal& why) {
-    QStringList args;
-    for (const std::string& arg : why.args) args << QString::fromStdString(arg);
-    return join_refusal_text(why.pattern, args);
 }
 
 // Why the file cannot be one of the files of a join whatever the others are: a still picture, or
@@ -1013,13 +1008,13 @@ bool MediaSessionController::addMedia(const QVariant& source) {
                     if (why.isEmpty())
                         if (const models::JoinRefusal refusal =
                                 models::join_incompatibility(first.toStdString(), added.toStdString(), false, &audio))
-                            why = join_refusal_text(refusal);
+                            why = shown_failure(refusal);
                     // The export's own check of a join that copies the video: a file it refuses is
                     // taken all the same (a re-encode joins it), and that is said now.
                     if (why.isEmpty())
                         if (const models::JoinRefusal refusal =
                                 models::join_incompatibility(first.toStdString(), added.toStdString(), true, &audio))
-                            notice = translated(JOIN_NEEDS_RE_ENCODE).arg(join_refusal_text(refusal));
+                            notice = translated(JOIN_NEEDS_RE_ENCODE).arg(shown_failure(refusal));
                 } catch (const std::exception& e) {
                     why = join_refusal_text(JOIN_NOT_COMPARED, {QString::fromStdString(e.what())});
                 }

@@ -112,8 +112,10 @@ inline constexpr char MEDIA_FILE_CHANGED[] =
     QT_TRANSLATE_NOOP("MediaSessionController",
                       "%1 has changed since it was opened: another file was put in its place. Open it again to go "
                       "on playing and exporting it.");
+// The translation context of the join refusals.
+inline constexpr char JOIN_TRANSLATION_CONTEXT[] = "JoinFiles";
 // Why a file cannot be added to the join list, translated in the context of the join refusals
-// (models::JOIN_TRANSLATION_CONTEXT): a file that no join can take (%1: its name), and a file whose
+// (JOIN_TRANSLATION_CONTEXT): a file that no join can take (%1: its name), and a file whose
 // streams could not be compared (%1: why).
 inline constexpr char JOIN_STILL_IMAGE[] = QT_TRANSLATE_NOOP(
     "JoinFiles", "Cannot join %1: it is a still image, and only video and audio recordings can be joined");

@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vlr {
@@ -16,20 +19,76 @@ struct Pattern {
     const char* text;
 };
 
-// The known texts: %1, %2 stand for what a message puts in (a path, a name, another known text).
+constexpr char PERMISSION_DENIED_AFTER[] = QT_TRANSLATE_NOOP("Messages", "%1: Permission denied");
+
+QString translated(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
+// The translated text of a failure's kind and its context; none for a kind shown in English.
+std::optional<Pattern> failure_text(splicora::FailureKind kind) {
+    using splicora::FailureKind;
+    switch (kind) {
+        case FailureKind::JoinVideoCodecDiffers:
+            return Pattern{"JoinFiles",
+                           QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: video codec %2 differs from %3")};
+        case FailureKind::JoinResolutionDiffers:
+            return Pattern{"JoinFiles",
+                           QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: resolution %2 differs from %3")};
+        case FailureKind::JoinPixelFormatDiffers:
+            return Pattern{"JoinFiles",
+                           QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: pixel format %2 differs from %3")};
+        case FailureKind::JoinVideoConfigurationDiffers:
+            return Pattern{"JoinFiles",
+                           QT_TRANSLATE_NOOP(
+                               "JoinFiles", "Cannot join %1: video codec configuration differs from the first file's")};
+        case FailureKind::JoinTimeBaseTooCoarse:
+            return Pattern{"JoinFiles", QT_TRANSLATE_NOOP(
+                                            "JoinFiles", "Cannot join %1: time base %2 cannot hold its frame rate %3")};
+        case FailureKind::JoinAudioCodecDiffers:
+            return Pattern{"JoinFiles",
+                           QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: audio track %2 codec %3 differs from %4")};
+        case FailureKind::JoinAudioRateDiffers:
+            return Pattern{
+                "JoinFiles",
+                QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz")};
+        case FailureKind::JoinAudioChannelsDiffer:
+            return Pattern{
+                "JoinFiles",
+                QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: audio track %2 channel count %3 differs from %4")};
+        case FailureKind::FolderPermissionDenied:
+            return Pattern{"Messages", QT_TRANSLATE_NOOP("Messages", "Cannot write to %1: permission denied")};
+        case FailureKind::None:
+        case FailureKind::JoinSubtitleCodecDiffers:
+        case FailureKind::SourceFileGone:
+        case FailureKind::SourceFileChanged:
+        case FailureKind::FolderReadOnly:
+        case FailureKind::CannotWriteFile: break;
+    }
+    return std::nullopt;
+}
+
+// `text` with its places filled by `values` in one pass (a value holding "%2" stays as it is).
+QString filled(const QString& text, const std::vector<std::string>& values) {
+    // As many values as the text has places.
+    qsizetype places = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char('%') && text[i + 1] >= QLatin1Char('1') && text[i + 1] <= QLatin1Char('9'))
+            places = std::max<qsizetype>(places, text[i + 1].unicode() - '0');
+    QStringList args;
+    for (const std::string& value : values)
+        if (args.size() < places) args << QString::fromStdString(value);
+    switch (args.size()) {
+        case 0: return text;
+        case 1: return text.arg(args[0]);
+        case 2: return text.arg(args[0], args[1]);
+        case 3: return text.arg(args[0], args[1], args[2]);
+        case 4: return text.arg(args[0], args[1], args[2], args[3]);
+        default: return text.arg(args[0], args[1], args[2], args[3], args[4]);
+    }
+}
+
+// The texts that arrive as English text only: %1, %2 stand for what a message puts in (a path, a
+// name, another known text).
 constexpr Pattern PATTERNS[] = {
-    // Export.
-    {"Messages", QT_TRANSLATE_NOOP("Messages", "Cannot write to %1: permission denied")},
-    {"Messages", QT_TRANSLATE_NOOP("Messages", "If the problem persists, send a bug report to %1")},
-    // Joins: the engine's refusals, translated where the join list says them.
-    {"JoinFiles", "Cannot join %1: video codec %2 differs from %3"},
-    {"JoinFiles", "Cannot join %1: resolution %2 differs from %3"},
-    {"JoinFiles", "Cannot join %1: pixel format %2 differs from %3"},
-    {"JoinFiles", "Cannot join %1: video codec configuration differs from the first file's"},
-    {"JoinFiles", "Cannot join %1: time base %2 cannot hold its frame rate %3"},
-    {"JoinFiles", "Cannot join %1: audio track %2 codec %3 differs from %4"},
-    {"JoinFiles", "Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz"},
-    {"JoinFiles", "Cannot join %1: audio track %2 channel count %3 differs from %4"},
     // Projects.
     {"Messages", QT_TRANSLATE_NOOP("Messages", "Failed to save project: %1")},
     // The network.
@@ -38,7 +97,7 @@ constexpr Pattern PATTERNS[] = {
     // Speech detection (the detector's own prefix).
     {"Messages", QT_TRANSLATE_NOOP("Messages", "VAD error: %1")},
     // The operating system's reason, after a path.
-    {"Messages", QT_TRANSLATE_NOOP("Messages", "%1: Permission denied")},
+    {"Messages", PERMISSION_DENIED_AFTER},
 };
 
 struct Known {
@@ -93,6 +152,22 @@ QString shown_line(const QString& line, int depth) {
 }
 
 }  // namespace
+
+QString shown_failure(const splicora::Failure& failure) {
+    using splicora::FailureKind;
+    if (const auto text = failure_text(failure.kind))
+        return filled(translated(text->context, text->text), failure.values);
+    // A file the system refused: the reason in the language, what failed as the engine says it.
+    if (failure.kind == FailureKind::CannotWriteFile && failure.system_error == EACCES && !failure.values.empty())
+        return translated("Messages", PERMISSION_DENIED_AFTER)
+            .arg(QStringLiteral("Cannot write '%1'").arg(QString::fromStdString(failure.values.front())));
+    return QString::fromStdString(failure.message());
+}
+
+QString shown_bug_report_request(const QString& address) {
+    return translated("Messages", QT_TRANSLATE_NOOP("Messages", "If the problem persists, send a bug report to %1"))
+        .arg(address);
+}
 
 QString shown_text(const QString& english) {
     QStringList lines = english.split(QLatin1Char('\n'));

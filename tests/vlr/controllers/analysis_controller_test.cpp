@@ -309,7 +309,7 @@ protected:
         }
         ASSERT_EQ(undo.count(), 1);
         EXPECT_EQ(undo.undo_label(),
-                  vlr::models::undo_labels::detection(vlr::models::undo_labels::CUT_SPEECHLESS, ranges.size()));
+                  vlr::models::undo_labels::detection(vlr::models::DetectionKind::Speechless, ranges.size()).text);
         EXPECT_FALSE(project.get_speech_segments().empty());
     }
     std::filesystem::path speech;

@@ -2,6 +2,7 @@
 // every container and audio format, the mixed track, embedded and side-car subtitles, joined files
 // and cancellation; outputs are checked with ffprobe and ffmpeg.
 #include "vlr/controllers/export_controller.h"
+#include "vlr/controllers/export_form_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "splicora/splicora.h"
 #include "support/fixtures.h"
+#include "support/log_capture.h"
 #include "support/qt_support.h"
 #include "support/signal_recorder.h"
 #include "vlr/media/audio_reader.h"
@@ -22,6 +25,7 @@
 #include "vlr/models/export/export_form_model.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/project/project_model.h"
+#include "vlr/models/settings/settings_model.h"
 #include "vlr/models/tasks/task_manager.h"
 
 namespace vlr::controllers {
@@ -625,6 +629,56 @@ TEST(ExportControllerForm, FollowsTheProjectsMediaAndCuts) {
     EXPECT_EQ(kept[1].first, Fraction(2));
     project.close_media();
     EXPECT_TRUE(recorder.take().empty());
+}
+
+// With the dialog's form controller, each change of the form, the cuts or the media is validated
+// once: the export controller says the form controller's verdict instead of checking again.
+TEST(ExportControllerForm, EachChangeIsValidatedOnce) {
+    const auto fixture = vlr::test::ffmpeg_fixture("export_src_h264.mp4", h264_args());
+    ASSERT_FALSE(fixture.empty());
+    const auto dir = vlr::test::scratch_dir("export_controller_validated_once");
+    Rig rig;
+    models::SettingsModel settings(dir / "settings.conf", dir / "keysets");
+    ExportFormController form_controller(&rig.form, &rig.configuration, &settings);
+    rig.controller.set_form_controller(&form_controller);
+    models::ProjectModel project;
+    rig.controller.register_with_project(&project);
+    form_controller.register_with_project(&project);
+    QObject::connect(&project, &models::ProjectModel::media_changed, &rig.controller,
+                     &ExportController::on_project_media_changed);
+    QObject::connect(&project, &models::ProjectModel::media_changed, &form_controller,
+                     &ExportFormController::on_media_changed);
+    std::vector<std::string> verdicts;
+    QObject::connect(&rig.controller, &ExportController::form_validation_changed,
+                     [&](bool valid, const QString& error, const QStringList&) {
+                         verdicts.push_back((valid ? "valid" : "invalid ") + error.toStdString());
+                     });
+    ASSERT_TRUE(project.open_media(fixture.string()));
+
+    vlr::test::LogCapture log;
+    const auto checks = [&] {
+        const auto messages = log.messages("vlr.models.export_form_model");
+        return std::count_if(messages.begin(), messages.end(),
+                             [](const std::string& m) { return m.rfind("Checking the export job", 0) == 0; });
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"output path", [&] { form_controller.set_output_path(QString::fromStdString((dir / "out.mkv").string())); }},
+        {"video mode", [&] { form_controller.set_video_mode(static_cast<int>(splicora::VideoExportMode::KEYFRAMES)); }},
+        {"cut", [&] { project.cut_range(1.0, 2.0); }},
+        {"every cut", [&] { project.cut_range(0.0, 4.0); }},
+        {"segment mode", [&] { rig.form.toggle_segment_mode(true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const auto before = checks();
+        verdicts.clear();
+        change();
+        EXPECT_EQ(checks() - before, 1);
+        ASSERT_FALSE(verdicts.empty());
+        const models::ValidationResult& shown = form_controller.verdict();
+        EXPECT_EQ(verdicts.back(), (shown.is_valid ? "valid" : "invalid ") + shown.error_message);
+    }
+    EXPECT_EQ(verdicts.back(), std::string("invalid ") + models::export_messages::NO_KEEP_SEGMENT);
 }
 
 TEST(ExportControllerForm, TimelineExportReportsItsOutcome) {

@@ -3,6 +3,7 @@
 #include "vlr/core/json_io.h"
 #include "vlr/core/shown_text.h"
 #include "vlr/models/cuts/undo_label_text.h"
+#include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/settings/settings_model.h"
 
 #include "support/log_capture.h"
@@ -22,10 +23,12 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vlr::controllers {
@@ -220,33 +223,89 @@ Text { text: qsTranslate("HintManager", "Click Export to save your edited video"
 // message) and the names of keys are shown in the interface's language.
 TEST(LanguageController, StoredLabelsAndTheTextsOfThePartsAreShownInTheLanguage) {
     LanguageFixture f("language_shown_texts", "de");
-    const std::vector<std::pair<std::string, std::string>> labels = {
-        {"Cut all pauses (8 cuts)", "Alle Pausen schneiden (8 Schnitte)"},
-        {"Cut black frames (1 cut)", "Schwarzbilder schneiden (1 Schnitt)"},
-        {"Add cut 1.50-3.25", "Schnitt hinzufügen 1.50-3.25"},
-        {"Keep sentence 0:01.20-0:02.00", "Satz behalten 0:01.20-0:02.00"},
-        {"Transcribe again", "Erneut transkribieren"},
-        {"Clear 3 cuts", "3 Schnitte entfernen"},
-        {"A label of no known form", "A label of no known form"},
+    using namespace models::undo_labels;
+    const std::vector<std::tuple<models::UndoLabel, std::string, std::string>> labels = {
+        {cut_pauses(models::PauseKind::All, 8), "Alle Pausen schneiden (8 Schnitte)",
+         "Couper toutes les pauses (8 coupes)"},
+        {detection(models::DetectionKind::BlackFrames, 1), "Schwarzbilder schneiden (1 Schnitt)",
+         "Couper les images noires (1 coupe)"},
+        {add_cut_range(1.5, 3.25), "Schnitt hinzufügen 1.50-3.25", "Ajouter une coupe 1.50-3.25"},
+        {keep_sentence(61.2, 62.0), "Satz behalten 01:01.200-01:02.000", "Conserver la phrase 01:01.200-01:02.000"},
+        {cut_unselected(std::pair{0.0, 2.5}), "Nur Auswahl behalten 00:00.000-00:02.500",
+         "Conserver uniquement 00:00.000-00:02.500"},
+        {transcribe_again(), "Erneut transkribieren", "Transcrire à nouveau"},
+        {clear_cuts(3), "3 Schnitte entfernen", "Effacer 3 coupes"},
+        {models::UndoLabel("A label of no known form"), "A label of no known form", "A label of no known form"},
     };
-    for (const auto& [stored, german] : labels) EXPECT_EQ(models::shown_undo_label(stored).toStdString(), german);
+    for (const auto& [label, german, french] : labels)
+        EXPECT_EQ(models::shown_undo_label(label).toStdString(), german) << label.text;
+
+    // A project file holds the steps' English texts only: a reopened history shows them in the
+    // language as well.
+    models::UndoManager undo;
+    const auto applier = [](const models::UndoStatePtr&) {};
+    undo.import_state(json_loads(R"json({"index": 3, "entries": [
+        {"kind": "state", "target": "cuts", "label": "Cut speechless sections (4 cuts)", "before": {}, "after": {}},
+        {"kind": "state", "target": "cuts", "label": "Remove cut 0.40-0.80", "before": {}, "after": {}},
+        {"kind": "state", "target": "cuts", "label": "Cut 00:01.000-00:02.000", "before": {}, "after": {}}]})json"),
+                      {{"cuts", applier}});
+    Strings history;
+    for (const auto& entry : undo.history_entries())
+        history.push_back(models::shown_undo_label(entry.label).toStdString());
+    EXPECT_EQ(history, (Strings{"Schneiden 00:01.000-00:02.000", "Schnitt entfernen 0.40-0.80",
+                                "Stellen ohne Sprache schneiden (4 Schnitte)"}));
+    EXPECT_EQ(json_dumps(undo.export_state()["entries"][1]["label"]), R"("Remove cut 0.40-0.80")") << "stored as read";
+
+    // The engine's and the export's failures, made from their kinds and values.
+    using splicora::FailureKind;
+    const std::vector<std::tuple<splicora::Failure, std::string, std::string>> failures = {
+        {{FailureKind::FolderPermissionDenied, {"/out"}},
+         "In /out kann nicht geschrieben werden: Zugriff verweigert",
+         "Impossible d’écrire dans /out : permission refusée"},
+        {{FailureKind::JoinResolutionDiffers, {"b.mp4", "96x64", "64x48"}},
+         "b.mp4 kann nicht angefügt werden: Die Auflösung 96x64 weicht von 64x48 ab",
+         "Impossible d’assembler b.mp4 : la résolution 96x64 diffère de 64x48"},
+        {{FailureKind::CannotWriteFile, {"/o/a.mp4", "Permission denied"}, EACCES},
+         "Cannot write '/o/a.mp4': Zugriff verweigert",
+         "Cannot write '/o/a.mp4' : permission refusée"},
+        {{FailureKind::SourceFileGone, {"/s/a.mp4"}},
+         "The source file /s/a.mp4 is no longer there",
+         "The source file /s/a.mp4 is no longer there"},
+    };
+    for (const auto& [failure, german, french] : failures)
+        EXPECT_EQ(shown_failure(failure).toStdString(), german) << failure.message();
+    EXPECT_EQ(shown_bug_report_request("help@example.org").toStdString(),
+              "Wenn das Problem bleibt, senden Sie einen Fehlerbericht an help@example.org");
+    // What reaches the program as text only.
     const std::vector<std::pair<std::string, std::string>> messages = {
-        {"Cannot write to /out: permission denied", "In /out kann nicht geschrieben werden: Zugriff verweigert"},
         {"Failed to save project: /p/a.vlrproj: Permission denied",
          "Das Projekt konnte nicht gespeichert werden: /p/a.vlrproj: Zugriff verweigert"},
         {"Network error: Could not resolve host: api.example.org",
          "Netzwerkfehler: Der Server api.example.org wurde nicht gefunden"},
-        {"Cannot join b.mp4: video codec configuration differs from the first file's\nIf the problem persists, send a "
-         "bug report to help@example.org",
-         "b.mp4 kann nicht angefügt werden: Die Konfiguration des Video-Codecs weicht von der der ersten Datei "
-         "ab\nWenn "
-         "das Problem bleibt, senden Sie einen Fehlerbericht an help@example.org"},
         {"VAD error: bad input", "Die Spracherkennung ist fehlgeschlagen: bad input"},
     };
     for (const auto& [english, german] : messages)
         EXPECT_EQ(shown_text(QString::fromStdString(english)).toStdString(), german);
     EXPECT_EQ(f.settings->shortcut_display_text("Space").toStdString(), "Leertaste");
     EXPECT_EQ(f.settings->shortcut_display_text("Ctrl+Left").toStdString(), "Strg+Links");
+
+    f.languages->setLanguage("fr");
+    for (const auto& [label, german, french] : labels)
+        EXPECT_EQ(models::shown_undo_label(label).toStdString(), french) << label.text;
+    for (const auto& [failure, german, french] : failures)
+        EXPECT_EQ(shown_failure(failure).toStdString(), french) << failure.message();
+}
+
+// In English a failure is shown as its English message, whatever its kind: the texts the interface
+// translates are the engine's own.
+TEST(LanguageController, AFailureInEnglishIsItsMessage) {
+    LanguageFixture f("language_failures_english", "en");
+    for (int k = static_cast<int>(splicora::FailureKind::None);
+         k <= static_cast<int>(splicora::FailureKind::CannotWriteFile); ++k) {
+        const splicora::Failure failure{
+            static_cast<splicora::FailureKind>(k), {"a.mp4", "Permission denied", "x", "y"}, EACCES};
+        EXPECT_EQ(shown_failure(failure).toStdString(), failure.message()) << k;
+    }
 }
 
 // The texts the sources and the scene mark for translation, found as scripts/translations finds

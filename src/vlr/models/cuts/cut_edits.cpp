@@ -24,7 +24,7 @@ std::optional<Span> ordered(double start, double end) {
 
 // Runs one edit of the cut list as one undo step; true when the list changed.
 template <class Edit>
-bool undoable_edit(CutsModel& cuts, UndoManager* undo, const std::string& label, Edit&& edit) {
+bool undoable_edit(CutsModel& cuts, UndoManager* undo, const UndoLabel& label, Edit&& edit) {
     const CutSnapshotPtr before = cuts.build_snapshot();
     cuts.undoable(label, undo, edit);
     return !(*cuts.build_snapshot() == *before);
@@ -152,11 +152,11 @@ bool restore_pause_stretch(CutsModel& cuts, UndoManager* undo, double start, dou
     return inward && restore_range(cuts, undo, inward->first, inward->second);
 }
 
-bool cut_detection(CutsModel& cuts, UndoManager* undo, const std::string& label, const std::vector<Span>& ranges,
+bool cut_detection(CutsModel& cuts, UndoManager* undo, DetectionKind detection, const std::vector<Span>& ranges,
                    bool clear_existing) {
     if (ranges.empty()) return false;
     const std::vector<CutTimeRange> batch(ranges.begin(), ranges.end());
-    const bool changed = undoable_edit(cuts, undo, undo_labels::detection(label, ranges.size()), [&] {
+    const bool changed = undoable_edit(cuts, undo, undo_labels::detection(detection, ranges.size()), [&] {
         if (clear_existing) cuts.clear_cuts();
         cuts.add_cuts_batch(batch);
     });
@@ -165,7 +165,7 @@ bool cut_detection(CutsModel& cuts, UndoManager* undo, const std::string& label,
 }
 
 bool invert(CutsModel& cuts, UndoManager* undo) {
-    return undoable_edit(cuts, undo, undo_labels::INVERT_CUTS, [&] {
+    return undoable_edit(cuts, undo, undo_labels::invert_cuts(), [&] {
         cuts.invert_cuts();
         cuts.update_export_duration();
     });
@@ -198,9 +198,9 @@ bool decide_sentence(CutsModel& cuts, UndoManager* undo, SentenceDecision decisi
             {UNDO_TARGET_CUTS, snapshot},
             {UNDO_TARGET_TRANSCRIPT_DECISION, std::make_shared<const JsonUndoState>(decision_part)}});
     };
-    const std::string label = decision == SentenceDecision::Cut    ? undo_labels::add_cut_range(from, to)
-                              : decision == SentenceDecision::Keep ? undo_labels::keep_sentence(start, end)
-                                                                   : undo_labels::clear_decision(start, end);
+    const UndoLabel label = decision == SentenceDecision::Cut    ? undo_labels::add_cut_range(from, to)
+                            : decision == SentenceDecision::Keep ? undo_labels::keep_sentence(start, end)
+                                                                 : undo_labels::clear_decision(start, end);
     undo->push_state(label,
                      composite_applier({{UNDO_TARGET_CUTS, cuts.snapshot_applier()},
                                         {UNDO_TARGET_TRANSCRIPT_DECISION, state.applier}}),
@@ -210,7 +210,7 @@ bool decide_sentence(CutsModel& cuts, UndoManager* undo, SentenceDecision decisi
 
 bool transcribe_again(UndoManager* undo, const UndoApplier& applier, Json before, Json after) {
     if (!undo) return false;
-    undo->push_state(undo_labels::TRANSCRIBE_AGAIN, applier, std::make_shared<const JsonUndoState>(std::move(before)),
+    undo->push_state(undo_labels::transcribe_again(), applier, std::make_shared<const JsonUndoState>(std::move(before)),
                      std::make_shared<const JsonUndoState>(std::move(after)), UNDO_TARGET_TRANSCRIPT);
     return true;
 }
@@ -221,8 +221,11 @@ std::size_t cut_pauses(CutsModel& cuts, UndoManager* undo, const std::vector<Spa
         if (const auto span = pause_span(cuts.join_model(), start, end)) spans.emplace_back(span->first, span->second);
     }
     if (spans.empty()) return 0;
-    const std::string word = kind == "all" || kind == "long" || kind == "short" ? kind : std::string();
-    cuts.undoable(undo_labels::cut_pauses(word, spans.size()), undo, [&] { cuts.add_cuts_batch(spans); });
+    const PauseKind pauses_kind = kind == "all"     ? PauseKind::All
+                                  : kind == "long"  ? PauseKind::Long
+                                  : kind == "short" ? PauseKind::Short
+                                                    : PauseKind::Unnamed;
+    cuts.undoable(undo_labels::cut_pauses(pauses_kind, spans.size()), undo, [&] { cuts.add_cuts_batch(spans); });
     return spans.size();
 }
 

@@ -68,10 +68,10 @@ bool restore_words(CutsModel& cuts, UndoManager* undo, const std::vector<Span>& 
 // A stretch that holds pauses and no word, cut or restored over its `pause_span`.
 bool cut_pause_stretch(CutsModel& cuts, UndoManager* undo, double start, double end);
 bool restore_pause_stretch(CutsModel& cuts, UndoManager* undo, double start, double end);
-// A detection's cuts in one step "<label> (n cuts)" (see undo_labels::detection): the ranges as
+// A detection's cuts in one step "<detection> (n cuts)" (see undo_labels::detection): the ranges as
 // they are, after every cut when `clear_existing`. True when the cut list changed; the export
 // duration follows either way.
-bool cut_detection(CutsModel& cuts, UndoManager* undo, const std::string& label, const std::vector<Span>& ranges,
+bool cut_detection(CutsModel& cuts, UndoManager* undo, DetectionKind detection, const std::vector<Span>& ranges,
                    bool clear_existing);
 // "Invert cuts": what was cut is kept and what was kept is cut, per file.
 bool invert(CutsModel& cuts, UndoManager* undo);

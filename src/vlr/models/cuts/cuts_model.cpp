@@ -183,23 +183,6 @@ std::vector<CutRange> build_global_view(const CutsByFile& files, const OffsetTab
     return merged;
 }
 
-// Fixed notation with two decimals, independent of the locale.
-std::string two_decimals(double value) {
-    char buf[400];  // the longest double in fixed notation fits
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
-    return std::string(buf, r.ptr);
-}
-
-std::string selection_label(const char* prefix, const char* fallback,
-                            const std::optional<std::pair<double, double>>& selection) {
-    if (!selection) {
-        return fallback;
-    }
-    return std::string(prefix) + format_timestamp(selection->first) + "-" + format_timestamp(selection->second);
-}
-
-std::string count_of_cuts(std::size_t count) { return std::to_string(count) + (count == 1 ? " cut" : " cuts"); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -952,7 +935,7 @@ UndoApplier CutsModel::snapshot_applier() {
     };
 }
 
-void CutsModel::undoable(const std::string& label, UndoManager* undo_manager, const std::function<void()>& block) {
+void CutsModel::undoable(const UndoLabel& label, UndoManager* undo_manager, const std::function<void()>& block) {
     if (!undo_manager) {
         block();
         return;
@@ -1072,49 +1055,5 @@ void CutsModel::reset() {
     emit cuts_changed(empty_cut_list());
     emit export_duration_changed(export_duration_);
 }
-
-// ---------------------------------------------------------------------------------------------
-
-namespace undo_labels {
-
-std::string cut_selection(std::optional<std::pair<double, double>> selection) {
-    return selection_label("Cut ", "Cut selection", selection);
-}
-
-std::string cut_unselected(std::optional<std::pair<double, double>> selection) {
-    return selection_label("Keep only ", "Cut unselected", selection);
-}
-
-std::string uncut_selection(std::optional<std::pair<double, double>> selection) {
-    return selection_label("Uncut ", "Uncut selection", selection);
-}
-
-std::string keep_sentence(double start, double end) {
-    return selection_label("Keep sentence ", "Keep sentence", std::pair{start, end});
-}
-
-std::string clear_decision(double start, double end) {
-    return selection_label("Clear decision ", "Clear decision", std::pair{start, end});
-}
-
-std::string clear_cuts(std::size_t count) { return "Clear " + count_of_cuts(count); }
-
-std::string add_cut_range(double start, double end) {
-    return "Add cut " + two_decimals(start) + "-" + two_decimals(end);
-}
-
-std::string remove_cut_range(double start, double end) {
-    return "Remove cut " + two_decimals(start) + "-" + two_decimals(end);
-}
-
-std::string detection(const std::string& label, std::size_t count) {
-    return (label.empty() ? std::string(ANALYSIS_CUTS) : label) + " (" + count_of_cuts(count) + ")";
-}
-
-std::string cut_pauses(const std::string& kind, std::size_t count) {
-    return "Cut " + kind + " pauses (" + count_of_cuts(count) + ")";
-}
-
-}  // namespace undo_labels
 
 }  // namespace vlr::models

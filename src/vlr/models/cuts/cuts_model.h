@@ -211,7 +211,7 @@ public:
     // Runs `block`; when `undo_manager` is given and the cut list changed, records one undo step
     // of target "cuts" labelled `label`. A block that throws records nothing and rethrows. The first
     // manager given becomes this model's history (set_undo_manager) unless one is set.
-    void undoable(const std::string& label, UndoManager* undo_manager, const std::function<void()>& block);
+    void undoable(const UndoLabel& label, UndoManager* undo_manager, const std::function<void()>& block);
     // The history that holds this model's snapshots: when files move or leave the join list, its
     // snapshots of target "cuts" are re-keyed like the live cut list, so that undo and redo put every
     // file's cuts back on that file (and the saved undo section follows). None: no history.
@@ -287,39 +287,5 @@ private:
     std::vector<QMetaObject::Connection> join_connections_;
     splicora::Fraction export_duration_;
 };
-
-// Undo labels of the cut edits, in the forms the history shows.
-namespace undo_labels {
-
-// "Cut " + start + "-" + end in the timeline time form; "Cut selection" without a selection.
-std::string cut_selection(std::optional<std::pair<double, double>> selection);
-// "Keep only " + start + "-" + end; "Cut unselected" without a selection.
-std::string cut_unselected(std::optional<std::pair<double, double>> selection);
-// "Uncut " + start + "-" + end; "Uncut selection" without a selection.
-std::string uncut_selection(std::optional<std::pair<double, double>> selection);
-// "Keep sentence " / "Clear decision " + start + "-" + end in the timeline time form (a transcript
-// sentence's decision).
-std::string keep_sentence(double start, double end);
-std::string clear_decision(double start, double end);
-// "Clear " + count + " cut" ("s" unless the count is 1).
-std::string clear_cuts(std::size_t count);
-// "Add cut " + start + "-" + end, two decimals each.
-std::string add_cut_range(double start, double end);
-// "Remove cut " + start + "-" + end, two decimals each.
-std::string remove_cut_range(double start, double end);
-// A detection's label (or "Analysis cuts" when empty) + " (" + count + " cut" ("s" unless 1) + ")".
-std::string detection(const std::string& label, std::size_t count);
-inline constexpr const char* INVERT_CUTS = "Invert cuts";
-inline constexpr const char* ANALYSIS_CUTS = "Analysis cuts";
-// The detections' labels.
-inline constexpr const char* CUT_SILENCE = "Cut silence";
-inline constexpr const char* CUT_BLACK_FRAMES = "Cut black frames";
-inline constexpr const char* CUT_SPEECHLESS = "Cut speechless sections";
-// A run that replaced the transcript.
-inline constexpr const char* TRANSCRIBE_AGAIN = "Transcribe again";
-// "Cut " + kind ("all", "long", "short") + " pauses (" + count + " cuts)".
-std::string cut_pauses(const std::string& kind, std::size_t count);
-
-}  // namespace undo_labels
 
 }  // namespace vlr::models

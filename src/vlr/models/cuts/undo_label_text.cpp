@@ -1,9 +1,6 @@
 #include "vlr/models/cuts/undo_label_text.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
-
-#include <array>
 
 namespace vlr::models {
 
@@ -17,75 +14,71 @@ struct Text {
     QString shown() const { return QCoreApplication::translate(context, source); }
 };
 
-// The labels without anything of their own in them.
-constexpr std::array FIXED_LABELS = {
-    Text{"CutToolbar", "Invert cuts"},
-    Text{"TranscribeWorkspace", "Transcribe again"},
-    Text{"ShortcutActions", "Cut selection"},
-    Text{"TranscribeWorkspace", "Keep sentence"},
-    Text{"TranscribeWorkspace", "Clear decision"},
-    Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Analysis cuts")},
-    Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut silence")},
-    Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut black frames")},
-    Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut speechless sections")},
-    Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut all pauses")},
-    Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut long pauses")},
-    Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut short pauses")},
-};
-
-// The labels of a stretch of time: the English start of the label (the name of what was done, then
-// a space), followed by the stretch "a-b". Longer starts before the shorter ones they begin with.
-constexpr std::array STRETCH_LABELS = {
-    Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Add cut")},
-    Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Remove cut")},
-    Text{"CutToolbar", "Keep only"},
-    Text{"TranscribeWorkspace", "Keep sentence"},
-    Text{"TranscribeWorkspace", "Clear decision"},
-    Text{"CutToolbar", "Uncut"},
-    Text{"CutToolbar", "Cut"},
-};
-
-// "1 cut" / "n cuts" in the interface's language.
-QString count_of_cuts(const QString& count) {
-    static constexpr Text ONE{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "1 cut")};
-    static constexpr Text MORE{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "%1 cuts")};
-    return count == QLatin1String("1") ? ONE.shown() : MORE.shown().arg(count);
+// The name of the edit a kind of label names; none for the kinds shown as their English text.
+std::optional<Text> name_of(const UndoLabel& label) {
+    switch (label.kind) {
+        case UndoLabelKind::Cut: return Text{"CutToolbar", "Cut"};
+        case UndoLabelKind::KeepOnly: return Text{"CutToolbar", "Keep only"};
+        case UndoLabelKind::Uncut: return Text{"CutToolbar", "Uncut"};
+        case UndoLabelKind::CutSelection: return Text{"ShortcutActions", "Cut selection"};
+        case UndoLabelKind::AddCut: return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Add cut")};
+        case UndoLabelKind::RemoveCut: return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Remove cut")};
+        case UndoLabelKind::KeepSentence: return Text{"TranscribeWorkspace", "Keep sentence"};
+        case UndoLabelKind::ClearDecision: return Text{"TranscribeWorkspace", "Clear decision"};
+        case UndoLabelKind::InvertCuts: return Text{"CutToolbar", "Invert cuts"};
+        case UndoLabelKind::TranscribeAgain: return Text{"TranscribeWorkspace", "Transcribe again"};
+        case UndoLabelKind::Detection:
+            switch (label.detection) {
+                case DetectionKind::Analysis:
+                    return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Analysis cuts")};
+                case DetectionKind::Silence:
+                    return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut silence")};
+                case DetectionKind::BlackFrames:
+                    return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut black frames")};
+                case DetectionKind::Speechless:
+                    return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut speechless sections")};
+            }
+            return std::nullopt;
+        case UndoLabelKind::CutPauses:
+            switch (label.pauses) {
+                case PauseKind::All: return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut all pauses")};
+                case PauseKind::Long:
+                    return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut long pauses")};
+                case PauseKind::Short:
+                    return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut short pauses")};
+                case PauseKind::Unnamed: return std::nullopt;
+            }
+            return std::nullopt;
+        case UndoLabelKind::ClearCuts:
+        case UndoLabelKind::CutUnselected:
+        case UndoLabelKind::UncutSelection:
+        case UndoLabelKind::Text: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
-QString shown_plain(const QString& stored) {
-    for (const Text& text : FIXED_LABELS) {
-        if (stored == QLatin1String(text.source)) return text.shown();
-    }
-    // "Clear n cut(s)".
-    static const QRegularExpression clear(QStringLiteral("^Clear (\\d+) cuts?$"));
-    if (const auto match = clear.match(stored); match.hasMatch()) {
-        static constexpr Text CLEAR{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Clear %1")};
-        return CLEAR.shown().arg(count_of_cuts(match.captured(1)));
-    }
-    // A stretch "a-b": the times hold no "-" of their own.
-    static const QRegularExpression stretch(QStringLiteral("^[^-\\s]+-[^-\\s]+$"));
-    for (const Text& text : STRETCH_LABELS) {
-        const QString start = QLatin1String(text.source) + QLatin1Char(' ');
-        if (!stored.startsWith(start)) continue;
-        const QString times = stored.mid(start.size());
-        if (!stretch.match(times).hasMatch()) continue;
-        return text.shown() + QLatin1Char(' ') + times;
-    }
-    return stored;
+// "1 cut" / "n cuts" in the interface's language.
+QString count_of_cuts(std::size_t count) {
+    static constexpr Text ONE{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "1 cut")};
+    static constexpr Text MORE{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "%1 cuts")};
+    return count == 1 ? ONE.shown() : MORE.shown().arg(count);
 }
 
 }  // namespace
 
-QString shown_undo_label(const QString& stored) {
-    // A label with the count of its cuts: "<label> (n cut(s))".
-    static const QRegularExpression counted(QStringLiteral("^(.+) \\((\\d+) cuts?\\)$"));
-    if (const auto match = counted.match(stored); match.hasMatch()) {
-        return shown_plain(match.captured(1)) + QStringLiteral(" (") + count_of_cuts(match.captured(2)) +
-               QStringLiteral(")");
+QString shown_undo_label(const UndoLabel& label) {
+    if (label.kind == UndoLabelKind::ClearCuts && label.cuts) {
+        static constexpr Text CLEAR{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Clear %1")};
+        return CLEAR.shown().arg(count_of_cuts(*label.cuts));
     }
-    return shown_plain(stored);
+    const std::optional<Text> name = name_of(label);
+    if (!name) return QString::fromStdString(label.text);
+    QString shown = name->shown();
+    if (!label.from.empty() || !label.to.empty())
+        shown +=
+            QLatin1Char(' ') + QString::fromStdString(label.from) + QLatin1Char('-') + QString::fromStdString(label.to);
+    if (label.cuts) shown += QStringLiteral(" (") + count_of_cuts(*label.cuts) + QLatin1Char(')');
+    return shown;
 }
-
-QString shown_undo_label(const std::string& stored) { return shown_undo_label(QString::fromStdString(stored)); }
 
 }  // namespace vlr::models

@@ -1,24 +1,23 @@
-// The labels of undo steps as the interface shows them. A step keeps its label in English (the
-// project file stores it so, whatever the language it was made in); it is put into the
-// interface's language only when shown, by reading its parts back out of the English label.
+// The labels of undo steps as the interface shows them: made from the step's kind and values in
+// the interface's language (the times as they are), while the step keeps its English text for the
+// project file.
 //
-//     shown_undo_label("Cut all pauses (8 cuts)");  // "Alle Pausen schneiden (8 Schnitte)" in German
-//     shown_undo_label("Add cut 1.50-3.25");        // the times stay as they are
+//     shown_undo_label(undo_labels::cut_pauses(PauseKind::All, 8));  // "Alle Pausen schneiden (8 Schnitte)"
+//     shown_undo_label(undo_labels::add_cut_range(1.5, 3.25));       // "Schnitt hinzufügen 1.50-3.25"
 //
-// A label of no known form is shown as stored. GUI thread or any thread holding no lock the
-// translators need.
+// A label of kind Text, and a kind whose text has no translation, is shown as its English text. GUI
+// thread or any thread holding no lock the translators need.
 #pragma once
 
 #include <QString>
 
-#include <string>
+#include "vlr/models/cuts/undo_label.h"
 
 namespace vlr::models {
 
 // The translation context of the labels' texts.
 inline constexpr char UNDO_LABEL_CONTEXT[] = "UndoLabels";
 
-QString shown_undo_label(const std::string& stored);
-QString shown_undo_label(const QString& stored);
+QString shown_undo_label(const UndoLabel& label);
 
 }  // namespace vlr::models

@@ -104,7 +104,7 @@ Json UndoStateRecord::to_json() const {
     Json out = Json::object();
     out[UNDO_KEY_KIND] = kind;
     out[UNDO_KEY_TARGET] = target;
-    out[UNDO_KEY_LABEL] = label;
+    out[UNDO_KEY_LABEL] = label.text;
     out[UNDO_KEY_BEFORE] = before ? before->to_json() : Json(nullptr);
     out[UNDO_KEY_AFTER] = after ? after->to_json() : Json(nullptr);
     return out;
@@ -132,7 +132,7 @@ std::shared_ptr<const UndoCommand> UndoManager::state_command(const UndoStateRec
     return std::make_shared<const UndoCommand>(std::move(cmd));
 }
 
-void UndoManager::push_state(const std::string& label, UndoApplier apply, UndoStatePtr before, UndoStatePtr after,
+void UndoManager::push_state(const UndoLabel& label, UndoApplier apply, UndoStatePtr before, UndoStatePtr after,
                              const std::string& target) {
     UndoStateRecord record;
     record.target = target;
@@ -198,7 +198,7 @@ bool UndoManager::undo() {
     }
     emit stackChanged();
     emit contentModified();
-    emit actionPerformed(QString::fromLatin1(UNDO_KIND_UNDO), QString::fromStdString(cmd->label));
+    emit actionPerformed(QString::fromLatin1(UNDO_KIND_UNDO), QString::fromStdString(cmd->label.text));
     return true;
 }
 
@@ -213,7 +213,7 @@ bool UndoManager::redo() {
     ++index_;
     emit stackChanged();
     emit contentModified();
-    emit actionPerformed(QString::fromLatin1(UNDO_KIND_REDO), QString::fromStdString(cmd->label));
+    emit actionPerformed(QString::fromLatin1(UNDO_KIND_REDO), QString::fromStdString(cmd->label.text));
     return true;
 }
 
@@ -227,12 +227,18 @@ void UndoManager::clear() {
     emit stackChanged();
 }
 
-std::string UndoManager::undo_label() const {
-    return can_undo() ? stack_[static_cast<std::size_t>(index_ - 1)]->label : std::string();
+std::string UndoManager::undo_label() const { return undo_step_label().text; }
+
+std::string UndoManager::redo_label() const { return redo_step_label().text; }
+
+const UndoLabel& UndoManager::undo_step_label() const {
+    static const UndoLabel none;
+    return can_undo() ? stack_[static_cast<std::size_t>(index_ - 1)]->label : none;
 }
 
-std::string UndoManager::redo_label() const {
-    return can_redo() ? stack_[static_cast<std::size_t>(index_)]->label : std::string();
+const UndoLabel& UndoManager::redo_step_label() const {
+    static const UndoLabel none;
+    return can_redo() ? stack_[static_cast<std::size_t>(index_)]->label : none;
 }
 
 std::vector<UndoHistoryEntry> UndoManager::history_entries(int limit) const {
@@ -260,7 +266,7 @@ QVariantList UndoManager::history_to_variant_list(const std::vector<UndoHistoryE
     for (const auto& entry : entries) {
         QVariantMap map;
         map.insert(QStringLiteral("index"), entry.index);
-        map.insert(QStringLiteral("label"), QString::fromStdString(entry.label));
+        map.insert(QStringLiteral("label"), QString::fromStdString(entry.label.text));
         map.insert(QStringLiteral("isApplied"), entry.is_applied);
         map.insert(QStringLiteral("isCurrent"), entry.is_current);
         out.push_back(map);
@@ -309,7 +315,7 @@ Json UndoManager::ExportedWindow::to_json() const {
     return out;
 }
 
-void UndoManager::append_placeholder(const std::string& label) {
+void UndoManager::append_placeholder(const UndoLabel& label) {
     UndoCommand cmd;
     cmd.label = label;
     stack_.push_back(std::make_shared<const UndoCommand>(std::move(cmd)));
@@ -340,7 +346,7 @@ void UndoManager::import_state(const Json& data, const std::map<std::string, Und
         const auto label_it = element.find(UNDO_KEY_LABEL);
         const bool has_target = target_it != element.end() && json_truth(*target_it);
         const bool has_label = label_it != element.end() && json_truth(*label_it);
-        const std::string label = has_label ? text_of(*label_it) : std::string();
+        const UndoLabel label = stored_undo_label(has_label ? text_of(*label_it) : std::string());
         const bool is_state =
             kind_it != element.end() && kind_it->is_string() && kind_it->get<std::string>() == UNDO_RECORD_KIND_STATE;
         std::optional<std::string> target;

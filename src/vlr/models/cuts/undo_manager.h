@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "vlr/core/json_io.h"
+#include "vlr/models/cuts/undo_label.h"
 
 namespace vlr::models {
 
@@ -98,7 +99,7 @@ inline constexpr const char* UNDO_KEY_AFTER = "after";
 
 // One command of the history. Held by the manager as an immutable record.
 struct UndoCommand {
-    std::string label;
+    UndoLabel label;
     std::function<void()> undo;  // restores the state from before the command
     std::function<void()> redo;  // re-establishes the state from after the command
 };
@@ -107,7 +108,7 @@ struct UndoCommand {
 struct UndoStateRecord {
     std::string kind = UNDO_RECORD_KIND_STATE;
     std::string target;
-    std::string label;
+    UndoLabel label;  // saved as its English text
     UndoStatePtr before;
     UndoStatePtr after;
     // What undo and redo hand the values to (not part of the saved form).
@@ -120,7 +121,7 @@ struct UndoStateRecord {
 // One row of the history list, newest first.
 struct UndoHistoryEntry {
     int index = 0;  // 0-based stack position
-    std::string label;
+    UndoLabel label;
     bool is_applied = false;
     bool is_current = false;
 
@@ -138,7 +139,7 @@ public:
     void push(UndoCommand cmd);
     // Pushes a command whose undo applies `before` and whose redo applies `after`, and keeps the
     // state record. `apply` is not called here.
-    void push_state(const std::string& label, UndoApplier apply, UndoStatePtr before, UndoStatePtr after,
+    void push_state(const UndoLabel& label, UndoApplier apply, UndoStatePtr before, UndoStatePtr after,
                     const std::string& target = UNDO_DEFAULT_TARGET);
 
     // Undo/redo one command; false at the ends of the stack. A failing action's exception reaches
@@ -150,14 +151,19 @@ public:
 
     bool can_undo() const { return index_ > 0; }
     bool can_redo() const { return index_ < static_cast<int>(stack_.size()); }
+    // The English labels of the commands that undo and redo would take back ("" at an end).
     std::string undo_label() const;
     std::string redo_label() const;
+    // The same with their kinds and values (of kind Text and empty at an end).
+    const UndoLabel& undo_step_label() const;
+    const UndoLabel& redo_step_label() const;
     int current_index() const { return index_; }
     int count() const { return static_cast<int>(stack_.size()); }
 
     // The newest `limit` commands, newest first.
     std::vector<UndoHistoryEntry> history_entries(int limit = UNDO_HISTORY_LIMIT) const;
-    // The same as maps {"index", "label", "isApplied", "isCurrent"} for the scene.
+    // The same as maps {"index", "label", "isApplied", "isCurrent"} for the scene, each label its
+    // English text.
     static QVariantList history_to_variant_list(const std::vector<UndoHistoryEntry>& entries);
 
     // Undoes or redoes until `target_index` commands are applied (clamped to the stack); false when
@@ -185,7 +191,8 @@ public:
         Json to_json() const;
     };
     ExportedWindow export_window(int max_entries = UNDO_EXPORT_MAX_ENTRIES) const;
-    // Rebuilds the history from such a section and undoes back to its saved position. A section
+    // Rebuilds the history from such a section and undoes back to its saved position; the labels
+    // are read back from their English text (stored_undo_label). A section
     // that is not an object, or whose "entries" is not an array, is ignored. An "index" that is not
     // a number, a boolean or a decimal integer text throws std::invalid_argument before anything
     // changes. An applier's failure reaches the caller.
@@ -197,7 +204,7 @@ signals:
     void contentModified();
 
 private:
-    void append_placeholder(const std::string& label);
+    void append_placeholder(const UndoLabel& label);
     static std::shared_ptr<const UndoCommand> state_command(const UndoStateRecord& record);
 
     std::vector<std::shared_ptr<const UndoCommand>> stack_;

@@ -317,8 +317,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         if (outcome == splicora::CutOutcome::COMPLETED)
             for (const std::string& file : written) verify_written_streams(file, expected_streams);
         // Nor is one read from a source that was replaced while it was read.
-        if (const std::string changed = changed_source({media_container}); !changed.empty())
-            throw std::runtime_error(changed);
+        if (const splicora::Failure changed = changed_source({media_container})) throw splicora::FailureError(changed);
         return stats;
     };
     return launch(std::move(work), std::move(cancel), debug_sync);
@@ -351,14 +350,24 @@ bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
         // A file with a stream missing is no export.
         if (!cancel->cancelled && shared->expected_streams > 0)
             verify_written_streams(shared->output_path, shared->expected_streams);
-        if (const std::string changed = changed_source(shared->containers); !changed.empty())
-            throw std::runtime_error(changed);
+        if (const splicora::Failure changed = changed_source(shared->containers)) throw splicora::FailureError(changed);
         return std::map<std::string, long long>{};
     };
     return launch(std::move(work), std::move(cancel), debug_sync);
 }
 
-bool ExportExecutionModel::launch(Work work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync) {
+bool ExportExecutionModel::launch(Work job_work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync) {
+    // The kind and values of a failure the engine said, kept for the message: written on the export
+    // thread before its exception leaves the task, read on this thread after the task's end arrives.
+    auto said = std::make_shared<splicora::Failure>();
+    Work work = [job_work = std::move(job_work), said](splicora::ProgressCallback& progress) {
+        try {
+            return job_work(progress);
+        } catch (const splicora::FailureError& e) {
+            *said = e.failure();
+            throw;
+        }
+    };
     cancel_object_ = cancel;
     const std::uint64_t job = ++job_id_;
     reset();
@@ -380,7 +389,7 @@ bool ExportExecutionModel::launch(Work work, std::shared_ptr<splicora::CancelObj
         if (stats) {
             handle_task_result(*stats);
         } else {
-            handle_task_error(failure);
+            handle_task_error(failure, *said);
         }
         return true;
     }
@@ -400,8 +409,8 @@ bool ExportExecutionModel::launch(Work work, std::shared_ptr<splicora::CancelObj
     options.result_callback = [self, current](const QVariant& value) {
         if (current()) self->handle_task_result(stats_from_variant(value));
     };
-    options.error_callback = [self, current](const QVariant& error) {
-        if (current()) self->handle_task_error(error.toString().toStdString());
+    options.error_callback = [self, current, said](const QVariant& error) {
+        if (current()) self->handle_task_error(error.toString().toStdString(), *said);
     };
     options.progress_callback = [self, current](const QVariant& value) {
         if (current()) self->update_progress(value.toLongLong());
@@ -432,62 +441,65 @@ void ExportExecutionModel::handle_task_result(const std::map<std::string, long l
     emit export_completed(QString::fromUtf8(EXPORT_COMPLETE));
 }
 
-void ExportExecutionModel::handle_task_error(const std::string& message) {
+void ExportExecutionModel::handle_task_error(const std::string& message, const splicora::Failure& failure) {
     set_status(ExportStatus::ERROR);
     set_error_message(message);
     log.warning("Export failed: %s", message.c_str());
     // A source that went away or changed, or a folder that refuses the file while the job ran: said as
     // such (a replaced source also makes the engine fail with what it found in the new file).
-    std::string obstacle = export_obstacle(job_sources_, job_output_);
-    if (obstacle.empty()) obstacle = changed_source(job_containers_);
-    if (!obstacle.empty()) {
-        emit export_failed(shown_text(QString::fromStdString(obstacle)));
+    splicora::Failure obstacle = export_obstacle(job_sources_, job_output_);
+    if (!obstacle) obstacle = changed_source(job_containers_);
+    if (obstacle) {
+        emit export_failed(shown_export_failure(obstacle, obstacle.message(), false));
         return;
     }
-    emit export_failed(shown_text(QString::fromStdString(message + "\n" + EXPORT_HELP_TEXT + support_email())));
+    emit export_failed(shown_export_failure(failure, message, true));
+}
+
+void ExportExecutionModel::fail_with(const splicora::Failure& failure, const std::string& message, bool with_help) {
+    reset_progress();
+    set_error_message(message);
+    set_status(ExportStatus::ERROR);
+    emit export_failed(shown_export_failure(failure, message, with_help));
 }
 
 bool ExportExecutionModel::refuse_obstacle(const std::vector<std::string>& sources, const std::string& output_path) {
-    const std::string obstacle = export_obstacle(sources, output_path);
-    if (obstacle.empty()) {
+    const splicora::Failure obstacle = export_obstacle(sources, output_path);
+    if (!obstacle) {
         job_sources_ = sources;
         job_output_ = output_path;
         return false;
     }
-    log.warning("Export refused: %s", obstacle.c_str());
-    reset_progress();
-    set_error_message(obstacle);
-    set_status(ExportStatus::ERROR);
-    emit export_failed(shown_text(QString::fromStdString(obstacle)));
+    const std::string message = obstacle.message();
+    log.warning("Export refused: %s", message.c_str());
+    fail_with(obstacle, message, false);
     return true;
 }
 
 bool ExportExecutionModel::refuse_changed_source(
     const std::vector<std::shared_ptr<const splicora::MediaContainer>>& containers) {
     job_containers_ = containers;
-    const std::string changed = changed_source(containers);
-    if (changed.empty()) return false;
-    log.warning("Export refused: %s", changed.c_str());
-    reset_progress();
-    set_error_message(changed);
-    set_status(ExportStatus::ERROR);
-    emit export_failed(shown_text(QString::fromStdString(changed)));
+    const splicora::Failure changed = changed_source(containers);
+    if (!changed) return false;
+    const std::string message = changed.message();
+    log.warning("Export refused: %s", message.c_str());
+    fail_with(changed, message, false);
     return true;
 }
 
-std::string changed_source(const std::vector<std::shared_ptr<const splicora::MediaContainer>>& containers) {
+splicora::Failure changed_source(const std::vector<std::shared_ptr<const splicora::MediaContainer>>& containers) {
     for (const auto& container : containers) {
         if (container && container->source_changed())
-            return SOURCE_FILE_GONE_PREFIX + container->path + splicora::FILE_CHANGED_SUFFIX + OPEN_AGAIN_TO_EXPORT;
+            return {splicora::FailureKind::SourceFileChanged, {container->path}};
     }
     return {};
 }
 
-std::string export_obstacle(const std::vector<std::string>& sources, const std::string& output_path) {
+splicora::Failure export_obstacle(const std::vector<std::string>& sources, const std::string& output_path) {
     std::error_code ec;
     for (const std::string& source : sources) {
         if (!source.empty() && !fs::exists(fs::path(source), ec))
-            return SOURCE_FILE_GONE_PREFIX + source + SOURCE_FILE_GONE_SUFFIX;
+            return {splicora::FailureKind::SourceFileGone, {source}};
     }
     if (output_path.empty()) return {};
     fs::path folder = fs::path(output_path).parent_path();
@@ -502,9 +514,16 @@ std::string export_obstacle(const std::vector<std::string>& sources, const std::
         fs::remove(probe, ec);
         return {};
     }
-    if (errno == EROFS) return CANNOT_WRITE_PREFIX + folder.string() + READ_ONLY_SUFFIX;
-    if (errno == EACCES || errno == EPERM) return CANNOT_WRITE_PREFIX + folder.string() + PERMISSION_DENIED_SUFFIX;
+    if (errno == EROFS) return {splicora::FailureKind::FolderReadOnly, {folder.string()}, EROFS};
+    if (errno == EACCES || errno == EPERM)
+        return {splicora::FailureKind::FolderPermissionDenied, {folder.string()}, errno};
     return {};
+}
+
+QString shown_export_failure(const splicora::Failure& failure, const std::string& message, bool with_help) {
+    QString shown = failure ? shown_failure(failure) : QString::fromStdString(message);
+    if (with_help) shown += QLatin1Char('\n') + shown_bug_report_request(QString::fromUtf8(support_email()));
+    return shown;
 }
 
 void ExportExecutionModel::handle_task_cancelled() {

@@ -52,25 +52,24 @@ inline constexpr char MIX_OF_MUTED_TRACKS[] =
 // Follows the text of what failed in every failure message.
 inline constexpr char EXPORT_HELP_TEXT[] = "If the problem persists, send a bug report to ";
 inline constexpr char MILESTONE_RAN_EXPORT[] = "ran_export";
-// What keeps an export from running that the user can mend, said as it is (no bug report asked for).
-inline constexpr char SOURCE_FILE_GONE_PREFIX[] = "The source file ";
-inline constexpr char SOURCE_FILE_GONE_SUFFIX[] = " is no longer there";
-inline constexpr char CANNOT_WRITE_PREFIX[] = "Cannot write to ";
-inline constexpr char PERMISSION_DENIED_SUFFIX[] = ": permission denied";
-inline constexpr char READ_ONLY_SUFFIX[] = ": the file system is read-only";
-// After SOURCE_FILE_GONE_PREFIX, the path and splicora::FILE_CHANGED_SUFFIX.
-inline constexpr char OPEN_AGAIN_TO_EXPORT[] = ": open it again to export it.";
+// What keeps an export from running that the user can mend is said as it is (no bug report asked
+// for): the failures SourceFileGone, SourceFileChanged, FolderPermissionDenied and FolderReadOnly.
 
 // "The source file <path> has changed since it was opened: open it again to export it." for the first
-// of `containers` whose file is no longer the one that was opened; empty when none is.
-std::string changed_source(const std::vector<std::shared_ptr<const splicora::MediaContainer>>& containers);
+// of `containers` whose file is no longer the one that was opened; none when none is.
+splicora::Failure changed_source(const std::vector<std::shared_ptr<const splicora::MediaContainer>>& containers);
 
 // Why an export of `sources` into `output_path` cannot run, in words the user can act on: "The
 // source file <path> is no longer there" for the first missing source, "Cannot write to <folder>:
 // permission denied" when no file can be made in the output's folder (tried with a probe file that
-// is removed at once; ": the file system is read-only" instead where that is why); empty when
+// is removed at once; ": the file system is read-only" instead where that is why); none when
 // neither holds. Other failures are left to the export itself.
-std::string export_obstacle(const std::vector<std::string>& sources, const std::string& output_path);
+splicora::Failure export_obstacle(const std::vector<std::string>& sources, const std::string& output_path);
+
+// What export_failed says of a failure, in the interface's language: the failure made from its kind
+// and values (a failure of no kind of its own as its English `message`), and for a failure the
+// user cannot mend (`with_help`) the line that asks for a bug report.
+QString shown_export_failure(const splicora::Failure& failure, const std::string& message, bool with_help);
 
 // The statistics of the last completed export.
 struct ExportStats {
@@ -207,7 +206,10 @@ private:
     // Installs the job's cancel flag (the one `work` polls) and runs or submits it.
     bool launch(Work work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync);
     void handle_task_result(const std::map<std::string, long long>& stats);
-    void handle_task_error(const std::string& message);
+    // `failure`: the kind and values of the engine's failure, when it said them.
+    void handle_task_error(const std::string& message, const splicora::Failure& failure);
+    // Sets ERROR and says the failure (export_failed).
+    void fail_with(const splicora::Failure& failure, const std::string& message, bool with_help);
     void handle_task_cancelled();
     void set_task_handle(std::shared_ptr<TaskHandle> handle);
     // Refuses a job export_obstacle finds a reason against (ERROR, export_failed with the reason);

@@ -1,5 +1,7 @@
 #include "vlr/models/export/export_form_model.h"
 
+#include "vlr/models/export/prepared_export.h"
+
 #include "vlr/models/export/export_stream_plan.h"
 
 #include <QtQml/qqml.h>
@@ -22,6 +24,8 @@ extern "C" {
 namespace vlr::models {
 
 namespace {
+
+const splicora::logging::Logger log("vlr.models.export_form_model");
 
 constexpr char QML_MODULE[] = "VLR.Models";
 namespace keys = export_form_keys;
@@ -198,30 +202,35 @@ std::string seconds_text(const Fraction& seconds) {
 
 }  // namespace
 
-std::vector<KeptSegment> whole_groups_written(const splicora::MediaContainer& container,
-                                              const std::vector<KeptSegment>& kept) {
-    std::vector<KeptSegment> ranges;
-    if (!container.video_stream || kept.empty()) return ranges;
-    const Fraction start = container.start_time;
-    const auto adjusted = splicora::make_adjusted_segment_times(kept, container);
-    for (const auto& piece : splicora::make_cut_segments(container, adjusted, true)) {
-        const Fraction from = piece.start_time - start;
-        const Fraction to = piece.end_time - start;
-        if (!ranges.empty() && ranges.back().second == from) {
-            ranges.back().second = to;
-        } else {
-            ranges.emplace_back(from, to);
-        }
+namespace {
+
+// The files "Keyframes only" writes for these kept segments, planned as the run plans them; none
+// when no file would hold a range.
+std::vector<splicora::OutputFilePlan> keyframe_files(const splicora::MediaContainer& container,
+                                                     const std::vector<KeptSegment>& kept, bool segment_mode) {
+    try {
+        return splicora::plan_output_files(container, kept, std::string(), segment_mode, VideoExportMode::KEYFRAMES);
+    } catch (const std::exception&) {
+        return {};
     }
-    return ranges;
 }
 
-KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& container,
-                                              const std::vector<KeptSegment>& kept) {
+// The seconds of [a, b] that the stretches cover, each stretch counted on its own.
+Fraction covered_by(const Fraction& a, const Fraction& b, const std::vector<KeptSegment>& stretches) {
+    Fraction covered(0);
+    for (const auto& [from, to] : stretches) {
+        const Fraction lo = splicora::max(a, from);
+        const Fraction hi = splicora::min(b, to);
+        if (lo < hi) covered += hi - lo;
+    }
+    return covered;
+}
+
+// The cuts kept whole by the stretches the files are written from (written_source_ranges of one
+// file, which follow one another without overlapping).
+KeyframeCutsKept cuts_kept_by(const splicora::MediaContainer& container, const std::vector<KeptSegment>& kept,
+                              const std::vector<KeptSegment>& written) {
     KeyframeCutsKept out;
-    if (!container.video_stream || kept.empty()) return out;
-    // What the engine copies whole for these kept segments.
-    const auto written = whole_groups_written(container, kept);
     // The cuts: the gaps before, between and after the kept segments.
     std::vector<KeptSegment> cuts;
     if (kept.front().first > Fraction(0)) cuts.emplace_back(Fraction(0), kept.front().first);
@@ -229,12 +238,7 @@ KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& co
         if (kept[i - 1].second < kept[i].first) cuts.emplace_back(kept[i - 1].second, kept[i].first);
     if (kept.back().second < container.duration) cuts.emplace_back(kept.back().second, container.duration);
     for (const auto& [a, b] : cuts) {
-        Fraction covered(0);
-        for (const auto& [from, to] : written) {
-            const Fraction lo = splicora::max(a, from);
-            const Fraction hi = splicora::min(b, to);
-            if (lo < hi) covered += hi - lo;
-        }
+        const Fraction covered = covered_by(a, b, written);
         out.added += covered;
         if (covered >= b - a) {
             ++out.cuts;
@@ -242,6 +246,41 @@ KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& co
         }
     }
     return out;
+}
+
+}  // namespace
+
+KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& container,
+                                              const std::vector<KeptSegment>& kept) {
+    if (!container.video_stream || kept.empty()) return {};
+    const auto files = keyframe_files(container, kept, false);
+    return cuts_kept_by(container, kept,
+                        written_source_ranges(container, kept, VideoExportMode::KEYFRAMES, false, files));
+}
+
+Fraction segment_files_added_by_keyframes(const splicora::MediaContainer& container,
+                                          const std::vector<KeptSegment>& kept) {
+    Fraction added(0);
+    if (!container.video_stream || kept.empty()) return added;
+    const auto files = keyframe_files(container, kept, true);
+    const auto written = written_source_ranges(container, kept, VideoExportMode::KEYFRAMES, true, files);
+    // Each file holds its own kept segments (those its range was adjusted from, in order) and the
+    // rest of the groups of pictures around them: that rest is what it adds.
+    const Fraction start = container.start_time;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < files.size() && i < written.size() && next < kept.size(); ++i) {
+        std::vector<KeptSegment> own = {kept[next++]};
+        while (next < kept.size() && !files[i].ranges.empty() &&
+               kept[next].first + start < files[i].ranges.front().second)
+            own.push_back(kept[next++]);
+        Fraction from(0);
+        for (const auto& [a, b] : own) {
+            if (from < a) added += covered_by(from, a, {written[i]});
+            from = b;
+        }
+        if (from < container.duration) added += covered_by(from, container.duration, {written[i]});
+    }
+    return added;
 }
 
 ExportFormModel::ExportFormModel(QObject* parent) : QObject(parent) {}
@@ -531,8 +570,7 @@ std::string ExportFormModel::keyframe_mode_notice() const {
                          (one ? "stays" : "stay") + " in the export (" + seconds_text(kept.seconds) + ")";
     if (state.segment_mode) {
         // Each file holds every group its own part overlaps, so a group two parts share is in both.
-        Fraction added(0);
-        for (const auto& part : parts) added += cuts_kept_whole_by_keyframes(*media_container_, {part}).added;
+        const Fraction added = segment_files_added_by_keyframes(*media_container_, parts);
         if (added > kept.seconds)
             notice += "; each file runs on to the keyframes around its part, so the files run " + seconds_text(added) +
                       " longer than the edit";
@@ -581,6 +619,7 @@ ValidationResult validate_form_job(const ExportConfigurationModel& configuration
                                    const ExportFormModel& form, const splicora::MediaContainer* source,
                                    std::shared_ptr<const StreamPlan>* plan_out) {
     if (plan_out) plan_out->reset();
+    log.debug("Checking the export job to %s", job.output_path.c_str());
     ValidationResult result = configuration.validate_config(job);
     add_form_checks(result, form);
     if (!result.is_valid || !source) return result;

@@ -58,15 +58,16 @@ struct KeyframeCutsKept {
     // The seconds of all cuts that stay in, the parts of cuts beside keyframes included.
     splicora::Fraction added{};
 };
-// The stretches (file-local seconds) that the keyframe mode's plan of the engine writes for these
-// kept segments in one file: the whole groups of pictures that hold a kept frame, those that follow
-// on in the source joined. Empty without video or kept segments.
-std::vector<KeptSegment> whole_groups_written(const splicora::MediaContainer& container,
-                                              const std::vector<KeptSegment>& kept);
-// The cuts (the gaps between the kept segments, in file-local seconds) that the keyframe mode's
-// plan of the engine keeps whole for this container; none without video.
+// The cuts (the gaps between the kept segments, in file-local seconds) that "Keyframes only" keeps
+// whole in one file for this container: read from the stretches an export of that file writes
+// (written_source_ranges of the engine's plan of its files), so that the notice tells of what the
+// run writes. None without video.
 KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& container,
                                               const std::vector<KeptSegment>& kept);
+// In segment mode at keyframes: how much longer the files run than their own ranges, each file
+// holding the whole groups of pictures around its range (a group two ranges share is in both).
+splicora::Fraction segment_files_added_by_keyframes(const splicora::MediaContainer& container,
+                                                    const std::vector<KeptSegment>& kept);
 
 inline constexpr char AVI_B_FRAMES_NOTICE[] =
     "AVI stores no presentation times: with the source's B-frames copied, the sound runs a few frames ahead "

@@ -5,8 +5,6 @@
 #include "vlr/media/export/audio_mix_generator.h"
 #include "vlr/media/export/subtitle_generator.h"
 
-#include <QtGlobal>
-
 extern "C" {
 #include <libavutil/pixdesc.h>
 }
@@ -107,23 +105,7 @@ std::vector<JoinRange> get_file_segments(const std::optional<std::vector<JoinRan
 
 namespace {
 
-// The join refusals of the streams' formats.
-constexpr const char* VIDEO_CODEC_DIFFERS =
-    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: video codec %2 differs from %3");
-constexpr const char* RESOLUTION_DIFFERS =
-    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: resolution %2 differs from %3");
-constexpr const char* PIXEL_FORMAT_DIFFERS =
-    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: pixel format %2 differs from %3");
-constexpr const char* VIDEO_CONFIGURATION_DIFFERS =
-    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: video codec configuration differs from the first file's");
-constexpr const char* TIME_BASE_TOO_COARSE =
-    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: time base %2 cannot hold its frame rate %3");
-constexpr const char* AUDIO_CODEC_DIFFERS =
-    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: audio track %2 codec %3 differs from %4");
-constexpr const char* AUDIO_RATE_DIFFERS =
-    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz");
-constexpr const char* AUDIO_CHANNELS_DIFFER =
-    QT_TRANSLATE_NOOP("JoinFiles", "Cannot join %1: audio track %2 channel count %3 differs from %4");
+using splicora::FailureKind;
 
 std::string ratio_text(int a, int b, const char* between) { return std::to_string(a) + between + std::to_string(b); }
 
@@ -152,20 +134,6 @@ bool same_video_configuration(const AVCodecParameters* a, const AVCodecParameter
 
 }  // namespace
 
-std::string JoinRefusal::message() const {
-    if (!pattern) return {};
-    std::string out;
-    for (const char* c = pattern; *c; ++c) {
-        if (c[0] == '%' && c[1] >= '1' && c[1] <= '9' && static_cast<std::size_t>(c[1] - '1') < args.size()) {
-            out += args[static_cast<std::size_t>(c[1] - '1')];
-            ++c;
-        } else {
-            out += *c;
-        }
-    }
-    return out;
-}
-
 JoinRefusal join_incompatibility(const std::string& first_path, const std::string& other_path, bool copy_video,
                                  const splicora::AudioExportInfo* audio_export_info) {
     const Probe first(first_path);
@@ -177,21 +145,22 @@ JoinRefusal join_incompatibility(const std::string& first_path, const std::strin
         const AVCodecParameters* a = v0->codecpar;
         const AVCodecParameters* b = v1->codecpar;
         if (copy_video) {
-            if (a->codec_id != b->codec_id) return {VIDEO_CODEC_DIFFERS, {name, codec_name(b), codec_name(a)}};
+            if (a->codec_id != b->codec_id)
+                return {FailureKind::JoinVideoCodecDiffers, {name, codec_name(b), codec_name(a)}};
             if (a->width != b->width || a->height != b->height)
-                return {RESOLUTION_DIFFERS,
+                return {FailureKind::JoinResolutionDiffers,
                         {name, ratio_text(b->width, b->height, "x"), ratio_text(a->width, a->height, "x")}};
             if (a->format != b->format) {
                 const char* fa = av_get_pix_fmt_name(static_cast<AVPixelFormat>(a->format));
                 const char* fb = av_get_pix_fmt_name(static_cast<AVPixelFormat>(b->format));
-                return {PIXEL_FORMAT_DIFFERS, {name, fb ? fb : "unknown", fa ? fa : "unknown"}};
+                return {FailureKind::JoinPixelFormatDiffers, {name, fb ? fb : "unknown", fa ? fa : "unknown"}};
             }
-            if (!same_video_configuration(a, b)) return {VIDEO_CONFIGURATION_DIFFERS, {name}};
+            if (!same_video_configuration(a, b)) return {FailureKind::JoinVideoConfigurationDiffers, {name}};
         }
         // Every frame must keep a tick of its own in the first file's time base.
         const AVRational rate = av_guess_frame_rate(other.ctx.get(), const_cast<AVStream*>(v1), nullptr);
         if (rate.num > 0 && rate.den > 0 && av_cmp_q(av_inv_q(rate), v0->time_base) < 0)
-            return {TIME_BASE_TOO_COARSE,
+            return {FailureKind::JoinTimeBaseTooCoarse,
                     {name, ratio_text(v0->time_base.num, v0->time_base.den, "/"), ratio_text(rate.num, rate.den, "/")}};
     }
     if (audio_export_info) {
@@ -204,13 +173,14 @@ JoinRefusal join_incompatibility(const std::string& first_path, const std::strin
             const AVCodecParameters* a = a0->codecpar;
             const AVCodecParameters* b = a1->codecpar;
             const std::string track = std::to_string(k + 1);
-            if (a->codec_id != b->codec_id) return {AUDIO_CODEC_DIFFERS, {name, track, codec_name(b), codec_name(a)}};
+            if (a->codec_id != b->codec_id)
+                return {FailureKind::JoinAudioCodecDiffers, {name, track, codec_name(b), codec_name(a)}};
             if (a->sample_rate != b->sample_rate)
-                return {AUDIO_RATE_DIFFERS,
+                return {FailureKind::JoinAudioRateDiffers,
                         {name, track, std::to_string(b->sample_rate), std::to_string(a->sample_rate)}};
             if (a->ch_layout.nb_channels != b->ch_layout.nb_channels)
                 return {
-                    AUDIO_CHANNELS_DIFFER,
+                    FailureKind::JoinAudioChannelsDiffer,
                     {name, track, std::to_string(b->ch_layout.nb_channels), std::to_string(a->ch_layout.nb_channels)}};
         }
     }
@@ -277,7 +247,7 @@ void Joiner::check_inputs() const {
     for (std::size_t i = 1; i < inputs_.size(); ++i) {
         if (const JoinRefusal why =
                 join_incompatibility(inputs_[0], inputs_[i], copy_video, options_.audio_export_info))
-            throw std::runtime_error(why.message());
+            throw splicora::FailureError(why);
     }
 }
 
@@ -350,9 +320,9 @@ void Joiner::convert_subtitles_stored_otherwise() {
             const bool text =
                 from && to && (from->props & AV_CODEC_PROP_TEXT_SUB) && (to->props & AV_CODEC_PROP_TEXT_SUB);
             if (!text || !text_encoder || !avcodec_find_decoder(stream->codecpar->codec_id))
-                throw std::runtime_error("Cannot join " + fs::path(inputs_[i]).filename().string() +
-                                         ": subtitle track " + std::to_string(k + 1) + " codec " +
-                                         codec_name(stream->codecpar) + " differs from " + codec_name(first));
+                throw splicora::FailureError({FailureKind::JoinSubtitleCodecDiffers,
+                                              {fs::path(inputs_[i]).filename().string(), std::to_string(k + 1),
+                                               codec_name(stream->codecpar), codec_name(first)}});
             encoder = std::string(text_encoder->name);
             break;
         }
@@ -507,7 +477,7 @@ void Joiner::run() {
     fs::rename(temp, target_, ec);
     if (ec) {
         remove_quietly(temp);
-        throw std::runtime_error("Cannot write '" + target_ + "': " + ec.message());
+        throw splicora::FailureError({FailureKind::CannotWriteFile, {target_, ec.message()}, ec.value()});
     }
 }
 

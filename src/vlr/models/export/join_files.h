@@ -78,20 +78,9 @@ void join_files(const std::vector<std::string>& input_paths, const std::string& 
 std::vector<JoinRange> get_file_segments(const std::optional<std::vector<JoinRange>>& global_segments,
                                          const splicora::Fraction& file_start, const splicora::Fraction& file_end);
 
-// The translation context of the join refusals.
-inline constexpr char JOIN_TRANSLATION_CONTEXT[] = "JoinFiles";
-
-// Why a file cannot be one of the files of a join: the message's English pattern, marked for
-// translation in JOIN_TRANSLATION_CONTEXT, with %1, %2, ... standing for `args` (the first is the
-// file's name). No pattern: the file can join.
-struct JoinRefusal {
-    const char* pattern = nullptr;
-    std::vector<std::string> args;
-
-    explicit operator bool() const { return pattern != nullptr; }
-    // The English message ("Cannot join b.mp4: ..."): the pattern with its places filled in one pass.
-    std::string message() const;
-};
+// Why a file cannot be one of the files of a join (a FailureKind::Join... failure whose first value
+// is the file's name); none: the file can join.
+using JoinRefusal = splicora::Failure;
 
 // Why `other` cannot continue the output whose streams come from `first` (none when it can).
 // `copy_video` is false when the whole video is re-encoded (sizes and formats may then differ).

@@ -19,12 +19,18 @@ splicora::VideoExportMode engine_mode(const ExportConfig& job, const splicora::M
 
 std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container, const ExportConfig& job,
                                                const std::vector<splicora::OutputFilePlan>& files) {
-    const bool keyframes_only = job.video_mode == splicora::VideoExportMode::KEYFRAMES;
-    const std::vector<KeptSegment>& kept = job.positive_segments;
-    if (!media_container.video_stream || kept.empty() || (!keyframes_only && !job.segment_mode)) return kept;
+    return written_source_ranges(media_container, job.positive_segments,
+                                 job.video_mode.value_or(splicora::VideoExportMode::SPLICORA), job.segment_mode, files);
+}
+
+std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
+                                               const std::vector<KeptSegment>& kept, splicora::VideoExportMode mode,
+                                               bool segment_mode, const std::vector<splicora::OutputFilePlan>& files) {
+    const bool keyframes_only = mode == splicora::VideoExportMode::KEYFRAMES;
+    if (!media_container.video_stream || kept.empty() || (!keyframes_only && !segment_mode)) return kept;
     const splicora::Fraction start = media_container.start_time;
     std::vector<KeptSegment> ranges;
-    if (!job.segment_mode) {
+    if (!segment_mode) {
         // One file: the groups one after another, those that follow on in the source as one stretch.
         for (const auto& file : files) {
             for (const auto& piece : file.cut_segments) {

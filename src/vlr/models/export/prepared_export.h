@@ -66,5 +66,11 @@ void complete_preparation(PreparedExport& prepared, const splicora::MediaContain
 // pictures are one file).
 std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container, const ExportConfig& job,
                                                const std::vector<splicora::OutputFilePlan>& files);
+// The same for kept segments `kept` written in `mode` (KEYFRAMES, or another: the exact frames),
+// in one file or one per range: what the form's notices read, so that they tell of what the run
+// writes.
+std::vector<KeptSegment> written_source_ranges(const splicora::MediaContainer& media_container,
+                                               const std::vector<KeptSegment>& kept, splicora::VideoExportMode mode,
+                                               bool segment_mode, const std::vector<splicora::OutputFilePlan>& files);
 
 }  // namespace vlr::models

@@ -163,20 +163,20 @@ TEST(CutEdits, PausesAreCutInOneStepAndAStretchOfPausesAloneAsTheyAre) {
 
 TEST(CutEdits, ADetectionsCutsAreOneStepNamedByTheDetectionAndItsCount) {
     struct Case {
-        const char* label;
+        DetectionKind detection;
         std::vector<std::pair<double, double>> ranges;
         bool clear;
         const char* step;
         std::vector<std::pair<double, double>> after;
     };
     const std::vector<Case> cases = {
-        {undo_labels::CUT_SILENCE, {{0.0, 0.48}}, false, "Cut silence (1 cut)", {{0.0, 0.48}, {3.0, 3.52}}},
-        {undo_labels::CUT_SPEECHLESS,
+        {DetectionKind::Silence, {{0.0, 0.48}}, false, "Cut silence (1 cut)", {{0.0, 0.48}, {3.0, 3.52}}},
+        {DetectionKind::Speechless,
          {{0.0, 0.48}, {1.0, 1.52}},
          true,
          "Cut speechless sections (2 cuts)",
          {{0.0, 0.48}, {1.0, 1.52}}},
-        {"",
+        {DetectionKind::Analysis,
          {{1.0, 1.52}, {2.0, 2.52}, {3.2, 3.8}},
          false,
          "Analysis cuts (3 cuts)",
@@ -194,7 +194,7 @@ TEST(CutEdits, ADetectionsCutsAreOneStepNamedByTheDetectionAndItsCount) {
         SCOPED_TRACE(c.step);
         Edits e;
         ASSERT_TRUE(cut_edits::cut_range(e.cuts, &e.undo, 3.0, 3.52));
-        ASSERT_TRUE(cut_edits::cut_detection(e.cuts, &e.undo, c.label, c.ranges, c.clear));
+        ASSERT_TRUE(cut_edits::cut_detection(e.cuts, &e.undo, c.detection, c.ranges, c.clear));
         EXPECT_EQ(e.undo.count(), 2) << "one step";
         EXPECT_EQ(e.undo.undo_label(), c.step);
         expect_list(e.list(), c.after);
@@ -206,9 +206,9 @@ TEST(CutEdits, ADetectionsCutsAreOneStepNamedByTheDetectionAndItsCount) {
     }
     // Nothing found, or only what is cut already: no step.
     Edits e;
-    EXPECT_FALSE(cut_edits::cut_detection(e.cuts, &e.undo, undo_labels::CUT_BLACK_FRAMES, {}, true));
+    EXPECT_FALSE(cut_edits::cut_detection(e.cuts, &e.undo, DetectionKind::BlackFrames, {}, true));
     ASSERT_TRUE(cut_edits::cut_range(e.cuts, &e.undo, 1.0, 2.0));
-    EXPECT_FALSE(cut_edits::cut_detection(e.cuts, &e.undo, undo_labels::CUT_BLACK_FRAMES, {{1.2, 1.6}}, false));
+    EXPECT_FALSE(cut_edits::cut_detection(e.cuts, &e.undo, DetectionKind::BlackFrames, {{1.2, 1.6}}, false));
     EXPECT_EQ(e.undo.count(), 1);
 }
 

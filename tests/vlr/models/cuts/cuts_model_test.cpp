@@ -760,22 +760,22 @@ TEST(CutsModel, RandomEditsMatchAPlainModel) {
 // see cut_edits_test).
 TEST(CutsModel, UndoLabels) {
     using namespace undo_labels;
-    EXPECT_EQ(cut_selection(std::make_pair(1.5, 62.25)), "Cut 00:01.500-01:02.250");
-    EXPECT_EQ(cut_selection(std::nullopt), "Cut selection");
-    EXPECT_EQ(cut_unselected(std::make_pair(0.0, 3661.0)), "Keep only 00:00.000-1:01:01.000");
-    EXPECT_EQ(cut_unselected(std::nullopt), "Cut unselected");
-    EXPECT_EQ(uncut_selection(std::make_pair(2.0, 3.0)), "Uncut 00:02.000-00:03.000");
-    EXPECT_EQ(uncut_selection(std::nullopt), "Uncut selection");
-    EXPECT_EQ(clear_cuts(1), "Clear 1 cut");
-    EXPECT_EQ(clear_cuts(0), "Clear 0 cuts");
-    EXPECT_EQ(clear_cuts(7), "Clear 7 cuts");
-    EXPECT_EQ(add_cut_range(1.005, 2.5), "Add cut 1.00-2.50");  // 1.005 is just below 1.005
-    EXPECT_EQ(remove_cut_range(0.125, 10), "Remove cut 0.12-10.00");
-    EXPECT_EQ(detection("Cut speechless sections", 3), "Cut speechless sections (3 cuts)");
-    EXPECT_EQ(detection("Cut black frames", 1), "Cut black frames (1 cut)");
-    EXPECT_EQ(detection("", 2), "Analysis cuts (2 cuts)");
-    EXPECT_EQ(cut_pauses("long", 1), "Cut long pauses (1 cut)");
-    EXPECT_EQ(cut_pauses("all", 3), "Cut all pauses (3 cuts)");
+    EXPECT_EQ(cut_selection(std::make_pair(1.5, 62.25)).text, "Cut 00:01.500-01:02.250");
+    EXPECT_EQ(cut_selection(std::nullopt).text, "Cut selection");
+    EXPECT_EQ(cut_unselected(std::make_pair(0.0, 3661.0)).text, "Keep only 00:00.000-1:01:01.000");
+    EXPECT_EQ(cut_unselected(std::nullopt).text, "Cut unselected");
+    EXPECT_EQ(uncut_selection(std::make_pair(2.0, 3.0)).text, "Uncut 00:02.000-00:03.000");
+    EXPECT_EQ(uncut_selection(std::nullopt).text, "Uncut selection");
+    EXPECT_EQ(clear_cuts(1).text, "Clear 1 cut");
+    EXPECT_EQ(clear_cuts(0).text, "Clear 0 cuts");
+    EXPECT_EQ(clear_cuts(7).text, "Clear 7 cuts");
+    EXPECT_EQ(add_cut_range(1.005, 2.5).text, "Add cut 1.00-2.50");  // 1.005 is just below 1.005
+    EXPECT_EQ(remove_cut_range(0.125, 10).text, "Remove cut 0.12-10.00");
+    EXPECT_EQ(detection(DetectionKind::Speechless, 3).text, "Cut speechless sections (3 cuts)");
+    EXPECT_EQ(detection(DetectionKind::BlackFrames, 1).text, "Cut black frames (1 cut)");
+    EXPECT_EQ(detection(DetectionKind::Analysis, 2).text, "Analysis cuts (2 cuts)");
+    EXPECT_EQ(cut_pauses(PauseKind::Long, 1).text, "Cut long pauses (1 cut)");
+    EXPECT_EQ(cut_pauses(PauseKind::All, 3).text, "Cut all pauses (3 cuts)");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "vlr/models/cuts/media_fixtures.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_form_model.h"
+#include "vlr/models/export/prepared_export.h"
 
 namespace vlr::models {
 namespace {
@@ -231,6 +232,18 @@ TEST(ExportFormChoices, KeyframesOnlyTellsWhichCutsStayIn) {
         EXPECT_EQ(kept.cuts, c.whole);
         EXPECT_EQ(kept.seconds, c.seconds);
         EXPECT_EQ(kept.added, c.added);
+        // The export prepared for the same form writes exactly the cuts the notice counts.
+        form.set_output_path((vlr::test::scratch_dir("export_form_keyframe_prepared") / "out.mp4").string());
+        form.set_video_mode(VideoExportMode::KEYFRAMES);
+        const ExportConfigurationModel configuration;
+        const PreparedExport prepared =
+            prepare_export(configuration, form.build_export_config(nullptr, nullptr), form, media.get());
+        ASSERT_TRUE(prepared.verdict.is_valid) << prepared.verdict.error_message;
+        int written_whole = 0;
+        for (const auto& [from, to] : c.cuts)
+            for (const auto& [start, end] : prepared.written_ranges)
+                if (start.to_double() <= from && to <= end.to_double()) ++written_whole;
+        EXPECT_EQ(written_whole, c.whole);
     }
 
     ExportFormModel form;

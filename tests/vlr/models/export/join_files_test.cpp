@@ -468,12 +468,14 @@ TEST(JoinFiles, AFileWithoutPresentationTimesIsRefusedBeforeWriting) {
 // The places are filled in one pass: a name that holds a place marker stays as it is, and a
 // pattern's place without a value stays too.
 TEST(JoinFiles, ARefusalsMessageFillsItsPlacesOnce) {
-    const char* pattern = "Cannot join %1: audio track %2 sample rate %3 Hz differs from %4 Hz";
-    EXPECT_EQ((JoinRefusal{pattern, {"b.mp4", "1", "44100", "48000"}}.message()),
+    const auto rate = splicora::FailureKind::JoinAudioRateDiffers;
+    EXPECT_EQ((JoinRefusal{rate, {"b.mp4", "1", "44100", "48000"}}.message()),
               "Cannot join b.mp4: audio track 1 sample rate 44100 Hz differs from 48000 Hz");
-    EXPECT_EQ((JoinRefusal{pattern, {"100%2 %1.mp4", "2", "8000", "16000"}}.message()),
+    EXPECT_EQ((JoinRefusal{rate, {"100%2 %1.mp4", "2", "8000", "16000"}}.message()),
               "Cannot join 100%2 %1.mp4: audio track 2 sample rate 8000 Hz differs from 16000 Hz");
-    EXPECT_EQ((JoinRefusal{"Cannot join %1: %2", {"c.mp4"}}.message()), "Cannot join c.mp4: %2");
+    EXPECT_EQ((JoinRefusal{rate, {"c.mp4"}}.message()),
+              "Cannot join c.mp4: audio track %2 sample rate %3 Hz differs "
+              "from %4 Hz");
     EXPECT_EQ(JoinRefusal{}.message(), "");
     EXPECT_FALSE(JoinRefusal{});
 }
