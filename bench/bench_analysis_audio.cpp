@@ -75,7 +75,7 @@ int main() {
         same ? "identical sample for sample" : "DIFFER");
     std::printf("peak memory: ours %.1f MiB with the index (the result is %.1f MiB), ffmpeg %.1f MiB\n",
                 static_cast<double>(our_peak) / 1024.0,
-                static_cast<double>(result.audio_16k->size() * 2 + result.max_tree->size() * 4) / (1024.0 * 1024.0),
+                static_cast<double>(result.audio_16k->size() * 2 + result.max_tree->byte_size()) / (1024.0 * 1024.0),
                 static_cast<double>(their_peak) / 1024.0);
     vlr::bench::print_ratio("analysis_audio", ours, "ffmpeg -vn -ac 1 -ar 16000 -f f32le", theirs);
     return same ? 0 : 1;

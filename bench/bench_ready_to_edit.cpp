@@ -122,7 +122,7 @@ Round ready_here(const fs::path& file) {
                 if (told == drawn && told_all) return;
                 drawn = told;
             }
-            tree->draw([](std::span<const float> t) { return t.size() > 1 ? t[1] : 0.0f; });
+            tree->draw([](const vlr::MaxTree& t) { return t[1]; });
         }
     });
     const auto more_told = [&](double) {

@@ -264,6 +264,9 @@ double open_long_recordings(const char* self) {
     constexpr std::array<Length, 3> LENGTHS{{{"10 min", 5}, {"30 min", 15}, {"2 h", 60}}};
     std::array<WindowOpen, LENGTHS.size()> opened{};
     double worst_stall = 0.0;
+    double load = 0.0;
+    getloadavg(&load, 1);
+    std::printf("long recordings in the window (load %.1f):\n", load);
     for (std::size_t i = 0; i < LENGTHS.size(); ++i) {
         const fs::path file = bench::joined_recording(LENGTHS[i].pieces);
         opened[i] = window_open(self, file);
@@ -272,11 +275,21 @@ double open_long_recordings(const char* self) {
                                      "-vn", "-ac", "1", "-ar", "16000", "-f", "f32le", "-y", "/dev/null"},
                                     1);
         const WindowOpen& r = opened[i];
+        const double minutes = 2.0 * LENGTHS[i].pieces;
+        const double peak_mib = static_cast<double>(r.peak_kib) / 1024.0;
+        // A minute's cost: the whole peak over the length, and beyond the shortest recording's peak.
+        std::string beyond;
+        if (i > 0)
+            beyond = "; " +
+                     std::to_string(static_cast<double>(r.peak_kib - opened.front().peak_kib) / 1024.0 /
+                                    (minutes - 2.0 * LENGTHS.front().pieces))
+                         .substr(0, 4) +
+                     " MiB a minute beyond the 10-minute peak";
         std::printf(
             "%s in the window: first frame %.3f s, whole waveform %.3f s (ffmpeg's decode to 16 kHz mono %.3f s), "
-            "peak memory %.1f MiB, GUI thread stalled %.1f ms at most (busy %.1f ms)\n",
-            LENGTHS[i].name, r.first_frame, r.waveform, ffmpeg, static_cast<double>(r.peak_kib) / 1024.0, r.stall_ms,
-            r.busy_ms);
+            "peak memory %.1f MiB (%.2f MiB a minute%s), GUI thread stalled %.1f ms at most (busy %.1f ms)\n",
+            LENGTHS[i].name, r.first_frame, r.waveform, ffmpeg, peak_mib, peak_mib / minutes, beyond.c_str(),
+            r.stall_ms, r.busy_ms);
         worst_stall = std::max(worst_stall, r.stall_ms);
     }
     const double minutes = 2.0 * (LENGTHS.back().pieces - LENGTHS.front().pieces);

@@ -664,7 +664,7 @@ void AnalysisController::detect_silence(std::optional<models::SilenceDetectionPa
         if (!all_audio_loaded(run->entries)) return report(texts::JOIN_AUDIO_NOT_LOADED);
         auto audio = concatenated_audio(run->entries);
         if (!audio) return report(texts::JOIN_AUDIO_MISSING);
-        auto tree = std::make_shared<const std::vector<float>>(np_array_max_tree(*audio));
+        auto tree = std::make_shared<const MaxTree>(MaxTree::of_values(*audio));
         const auto samples = static_cast<std::int64_t>(audio->size());
         const double total = project_model_->join_model()->total_duration().to_double();
         work = [tree, samples, total, p](Run& r) {

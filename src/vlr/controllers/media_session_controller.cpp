@@ -569,9 +569,12 @@ void MediaSessionController::start_first_picture(const QString& path) {
     if (parts_.preview_decode_engine->hardware_decoding() != models::HWACCEL_OFF) return;
     models::Task task(
         [](const TaskContext& context) {
-            auto picture = models::decode_first_picture(
-                context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString().toStdString(),
-                context.is_cancelled);
+            const std::string path =
+                context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString().toStdString();
+            // The first picture of a subtitle file would read all of it: its open fails without one.
+            // (The probe reads a megabyte of the file: not on the window's thread.)
+            if (!media::text_subtitle_format(path).empty()) return QVariant();
+            auto picture = models::decode_first_picture(path, context.is_cancelled);
             if (!picture) return QVariant();
             return QVariant::fromValue(std::shared_ptr<const models::FirstPicture>(
                 std::make_shared<models::FirstPicture>(std::move(*picture))));
@@ -671,8 +674,7 @@ bool MediaSessionController::openMedia(const QVariant& source) {
     start_loading();
     pending_timeline_state_.reset();
     pending_media_path_ = *path;
-    // The first picture of a subtitle file would read all of it: its open fails without one.
-    if (media::text_subtitle_format(path->toStdString()).empty()) start_first_picture(*path);
+    start_first_picture(*path);
     pending_media_load_handle_ = submit_open(
         *path, models::TaskPriority::HIGH, &MediaSessionController::media_load_generation_,
         &MediaSessionController::on_media_container_created, &MediaSessionController::on_media_container_error);

@@ -39,8 +39,8 @@ void max_tree_nodes(std::int64_t n, std::span<T> data) {
     for (std::int64_t i = n - 1; i >= 1; --i) d[i] = std::max(d[2 * i], d[2 * i + 1]);
 }
 
-template <typename T>
-double waveform_at(double time, double zoom, std::span<const T> max_tree) {
+template <typename Tree>
+double waveform_at(double time, double zoom, const Tree& max_tree) {
     const auto n = static_cast<std::int64_t>(max_tree.size() / 2);
     if (n == 0) return 0.0;
     const std::int64_t start = to_position(time * MAX_TREE_LEAVES_PER_SECOND);
@@ -55,9 +55,9 @@ double waveform_at(double time, double zoom, std::span<const T> max_tree) {
     return static_cast<double>(max_tree[static_cast<std::size_t>(i)]);
 }
 
-template <typename T>
+template <typename Tree>
 void waveform_loop(std::int64_t w, std::int64_t track_height, double level, double time, double zoom,
-                   std::span<const T> max_tree, std::span<std::int32_t> result) {
+                   const Tree& max_tree, std::span<std::int32_t> result) {
     const std::int64_t columns = std::min<std::int64_t>(w, static_cast<std::int64_t>(result.size()));
     const auto height = static_cast<double>(track_height);
     for (std::int64_t x = 0; x < columns; ++x) {
@@ -112,6 +112,12 @@ void calc_waveform_loop(std::int64_t w, std::int64_t track_height, double level,
 }
 void calc_waveform_loop(std::int64_t w, std::int64_t track_height, double level, double time, double zoom,
                         std::span<const double> max_tree, std::span<std::int32_t> result) {
+    waveform_loop(w, track_height, level, time, zoom, max_tree, result);
+}
+
+double calc_waveform_at(double time, double zoom, const MaxTree& max_tree) { return waveform_at(time, zoom, max_tree); }
+void calc_waveform_loop(std::int64_t w, std::int64_t track_height, double level, double time, double zoom,
+                        const MaxTree& max_tree, std::span<std::int32_t> result) {
     waveform_loop(w, track_height, level, time, zoom, max_tree, result);
 }
 

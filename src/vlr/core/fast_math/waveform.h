@@ -21,6 +21,8 @@
 #include <span>
 #include <vector>
 
+#include "vlr/core/fast_math/max_tree.h"
+
 namespace vlr::fast_math {
 
 // Leaves per second of a waveform maximum tree.
@@ -40,6 +42,10 @@ void calc_waveform_loop(std::int64_t w, std::int64_t track_height, double level,
                         std::span<const float> max_tree, std::span<std::int32_t> result);
 void calc_waveform_loop(std::int64_t w, std::int64_t track_height, double level, double time, double zoom,
                         std::span<const double> max_tree, std::span<std::int32_t> result);
+// The same read from a MaxTree, value for value as from its array.
+double calc_waveform_at(double time, double zoom, const MaxTree& max_tree);
+void calc_waveform_loop(std::int64_t w, std::int64_t track_height, double level, double time, double zoom,
+                        const MaxTree& max_tree, std::span<std::int32_t> result);
 
 // The average of the values behind `cumsum` (element k = sum of values 0..k) from index
 // trunc(time) to trunc(time + zoom), cut at the end of the array; 0.0 outside it.

@@ -269,8 +269,7 @@ TimeRanges AnalysisModel::detect_silent_segments(const AnalyzedAudioTrack& analy
     const auto [audio, tree] = analyzed_track.analysis_audio();
     const bool loaded = audio && tree;
     return run_silence_detection(
-        loaded, loaded ? static_cast<std::int64_t>(audio->size()) : 0,
-        loaded ? std::span<const float>(*tree) : std::span<const float>(),
+        loaded, loaded ? static_cast<std::int64_t>(audio->size()) : 0, loaded ? MaxTreeView(*tree) : MaxTreeView(),
         [&] { return analyzed_track.duration().to_double(); }, params);
 }
 
@@ -281,7 +280,7 @@ TimeRanges AnalysisModel::detect_silent_segments(const SilenceTrackInput& analyz
         [&] { return analyzed_track.duration; }, params);
 }
 
-TimeRanges AnalysisModel::run_silence_detection(bool loaded, std::int64_t sample_count, std::span<const float> max_tree,
+TimeRanges AnalysisModel::run_silence_detection(bool loaded, std::int64_t sample_count, MaxTreeView max_tree,
                                                 const std::function<double()>& duration,
                                                 const std::optional<SilenceDetectionParams>& params) {
     if (params) set_silence_params(*params);
@@ -295,12 +294,12 @@ TimeRanges AnalysisModel::run_silence_detection(bool loaded, std::int64_t sample
         const SilenceDetectionParams p = silence_params();
         const double total = duration();
         const std::int64_t leaf_count = sample_count / MAX_TREE_DOWNSAMPLE_FACTOR;
-        const std::span<const float> tree = max_tree;
+        const MaxTreeView tree = max_tree;
         const std::size_t offset = tree.size() / 2;
         const std::size_t available = tree.size() - offset;
         const std::size_t n_leaves =
             std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(leaf_count, 0)), available);
-        const float* leaves = tree.data() + offset;
+
         // The leaves are single-precision values: the threshold is compared at their precision,
         // so a leaf that equals the threshold as stored is not silent.
         const double level = decibel_to_decimal(p.threshold_db);
@@ -309,7 +308,7 @@ TimeRanges AnalysisModel::run_silence_detection(bool loaded, std::int64_t sample
                                     : static_cast<float>(level);
 
         std::vector<std::uint8_t> silent(n_leaves);
-        for (std::size_t i = 0; i < n_leaves; ++i) silent[i] = leaves[i] < threshold;
+        for (std::size_t i = 0; i < n_leaves; ++i) silent[i] = tree[offset + i] < threshold;
         const TrueRuns runs = count_adjacent_true(std::span<const std::uint8_t>(silent));
         // A silence is a stretch whose level stays under the threshold for at least the shortest
         // cut. Inside speech the level dips under the threshold for a leaf or a few near every zero

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "vlr/core/fast_math/max_tree.h"
+
 struct AVFormatContext;
 namespace splicora {
 class MediaContainer;
@@ -100,7 +102,7 @@ std::optional<AnalysisType> analysis_type_from_value(const std::string& value);
 struct SilenceTrackInput {
     bool loaded = false;
     std::int64_t sample_count = 0;
-    std::span<const float> max_tree;
+    MaxTreeView max_tree;
     double duration = 0.0;
 };
 
@@ -183,7 +185,7 @@ signals:
 
 private:
     void begin(AnalysisType type);
-    TimeRanges run_silence_detection(bool loaded, std::int64_t sample_count, std::span<const float> max_tree,
+    TimeRanges run_silence_detection(bool loaded, std::int64_t sample_count, MaxTreeView max_tree,
                                      const std::function<double()>& duration,
                                      const std::optional<SilenceDetectionParams>& params);
     void finish();

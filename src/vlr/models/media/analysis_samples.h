@@ -21,6 +21,8 @@
 #include <span>
 #include <vector>
 
+#include "vlr/core/fast_math/max_tree.h"
+
 namespace vlr::models {
 
 class AnalysisSamples {
@@ -65,8 +67,8 @@ private:
 // Analysis audio shared between the track's record, the join list and the background work reading
 // it: immutable once made.
 using SampleBuffer = std::shared_ptr<const AnalysisSamples>;
-// A waveform maximum tree (float values), shared the same way.
-using MaxTreeBuffer = std::shared_ptr<const std::vector<float>>;
+// A waveform maximum tree, shared the same way.
+using MaxTreeBuffer = std::shared_ptr<const MaxTree>;
 
 SampleBuffer make_sample_buffer(std::span<const float> values);
 

@@ -4,18 +4,19 @@
 //     PartialMaxTree partial;                               // empty: drawn as silence
 //     partial.start(samples);                               // 16 kHz samples the audio has
 //     partial.add(0, first_chunk);                          // any thread, any order of ranges
-//     partial.draw([&](std::span<const float> tree) {...}); // any thread: arrived audio, else silence
+//     partial.draw([&](const MaxTree& tree) {...});         // any thread: arrived audio, else silence
 //     MaxTreeBuffer tree = partial.finish(audio);           // every sample arrived: the final tree
 //
-// The tree has the layout of build_max_tree (fast_math/waveform.h) for `samples` samples: 2n values, n the
-// next power of two of the leaf count, leaf k the largest absolute value of samples 8k to 8k + 7. A
-// leaf holds the largest value of the samples of it that have arrived (0 before any has), so once
-// every sample has arrived the tree equals build_max_tree of the whole audio. Samples beyond the
-// expected leaves are left out. There is one array: what draw shows while the audio arrives is the
-// array that finish hands over, its nodes then made again from the leaves as build_max_tree makes
-// them.
+// The tree is the compact MaxTree of `samples` samples, read as the array of build_max_tree
+// (fast_math/waveform.h): leaf k the largest absolute value of samples 8k to 8k + 7. A leaf holds the
+// largest value of the samples of it that have arrived (0 before any has), so once every sample has
+// arrived the tree equals build_max_tree of the whole audio. The added samples are analysis audio
+// values (multiples of 1 / 32768, as AnalysisSamples keeps them). Samples beyond the expected leaves
+// are left out. There is one tree: what draw shows while the audio arrives is the tree that finish
+// hands over.
 //
-// Threads: every member may be called from any thread; add from several at once.
+// Threads: every member may be called from any thread; add from several at once. The lock is held
+// only for the few values a range changes (its leaves and their ancestors), never for a whole track.
 #pragma once
 
 #include <cstddef>
@@ -38,27 +39,24 @@ public:
     void start(std::size_t samples);
     // The samples from sample `first` on are final. Nothing happens before start or after finish.
     void add(std::size_t first, std::span<const float> samples);
-    // Calls `draw` with the tree holding every sample added so far (empty before start), and
-    // returns what it returns; the tree stays unchanged during the call.
+    // Calls `draw` with the tree holding every sample added so far (the tree of no samples before
+    // start), and returns what it returns; the tree stays unchanged during the call.
     template <class Draw>
     auto draw(Draw&& draw) {
+        static const MaxTree none;
         std::lock_guard lock(mutex_);
-        return draw(std::span<const float>(tree_ ? tree_->data() : nullptr, tree_ ? tree_->size() : 0));
+        return draw(tree_ ? static_cast<const MaxTree&>(*tree_) : none);
     }
     // Once every sample of `audio` (the whole audio, as started) has been added: the leaves that
-    // ranges shared are made again from `audio`, every node from the leaves, and the tree is handed
-    // over, build_max_tree(audio) value for value. Adds after it change nothing.
+    // ranges shared are made again from `audio`, and the tree is handed over, build_max_tree(audio)
+    // value for value. Adds after it change nothing.
     MaxTreeBuffer finish(const AnalysisSamples& audio);
-    // The number of leaves (n); 0 before start.
+    // The number of leaves of the array the tree reads as (n); 0 before start.
     std::size_t leaf_capacity() const;
 
 private:
-    // Makes the ancestors of leaves begin_leaf .. end_leaf - 1 again from their children.
-    void update_nodes_locked(std::size_t begin_leaf, std::size_t end_leaf);
-
     mutable std::mutex mutex_;
-    std::shared_ptr<std::vector<float>> tree_;
-    std::size_t n_ = 0;
+    std::shared_ptr<MaxTree> tree_;
     std::size_t samples_ = 0;
     bool finished_ = false;
     // Leaves that only part of a range's samples fell in.

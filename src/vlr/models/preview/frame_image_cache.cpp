@@ -193,6 +193,34 @@ void FrameImageCache::evict_locked() {
     }
 }
 
+void FrameImageCache::set_picture_bound(int width, int height) {
+    const std::pair<int, int> bound{std::max(0, width), std::max(0, height)};
+    std::vector<FrameImagePtr> dropped;  // released outside the lock
+    std::lock_guard lock(mutex_);
+    if (bound == picture_bound_) return;
+    picture_bound_ = bound;
+    const bool unbounded = bound.first == 0 || bound.second == 0;
+    for (auto it = recency_.begin(); it != recency_.end();) {
+        const FrameImage& image = *it->second;
+        // Smaller by a tenth or more each way: not a picture one pixel off the shape of the view.
+        const bool too_small =
+            image.reduced() &&
+            (unbounded || (image.width() * 10 < bound.first * 9 && image.height() * 10 < bound.second * 9));
+        if (!too_small) {
+            ++it;
+            continue;
+        }
+        images_.erase(it->first);
+        dropped.push_back(std::move(it->second));
+        it = recency_.erase(it);
+    }
+}
+
+std::pair<int, int> FrameImageCache::picture_bound() const {
+    std::lock_guard lock(mutex_);
+    return picture_bound_;
+}
+
 void FrameImageCache::clear_locked() {
     ++generation_;
     images_.clear();

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace splicora {
 class MediaContainer;
@@ -46,6 +47,9 @@ public:
     const std::uint8_t* data() const { return data_.get(); }
     // Writable only before the image is shared.
     std::uint8_t* mutable_data() { return data_.get(); }
+    // Whether the picture was made smaller than the frame decoded (to the size it is shown at).
+    bool reduced() const { return reduced_; }
+    void set_reduced(bool reduced) { reduced_ = reduced; }
 
 private:
     friend class FrameImagePool;
@@ -58,6 +62,7 @@ private:
     int channels_;
     std::unique_ptr<std::uint8_t[]> data_;
     std::weak_ptr<Shelf> shelf_;
+    bool reduced_ = false;
 };
 
 // Reuses the byte buffers of one decoder's images. An image made here gives its buffer back when
@@ -123,6 +128,13 @@ public:
     void set_media_container(std::shared_ptr<splicora::MediaContainer> container);
     void set_capacity(int capacity);
 
+    // The size in pixels that pictures are shown at, for the decoders to make them no larger than
+    // that (keeping their shape); 0 x 0 (the default) for the decoded size. A bound more than a tenth
+    // larger each way than a reduced picture held drops that picture, so that it is decoded again
+    // at the size now shown.
+    void set_picture_bound(int width, int height);
+    std::pair<int, int> picture_bound() const;
+
 private:
     using Recency = std::list<std::pair<std::int64_t, FrameImagePtr>>;
 
@@ -138,6 +150,7 @@ private:
     std::unordered_map<std::int64_t, bool> is_keyframe_;
     std::shared_ptr<splicora::MediaContainer> container_;
     std::uint64_t generation_ = 0;
+    std::pair<int, int> picture_bound_{0, 0};
 };
 
 // Registers FrameImageCache as the creatable element "FrameImageCache" 1.0 of "VLR.Models"; once.

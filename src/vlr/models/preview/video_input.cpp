@@ -6,6 +6,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -175,7 +176,7 @@ splicora::FramePtr VideoInput::keep(const AVFrame* frame) {
     return kept;
 }
 
-FrameImagePtr VideoInput::to_rgb(const AVFrame* frame) {
+FrameImagePtr VideoInput::to_rgb(const AVFrame* frame, std::pair<int, int> bound) {
     const AVFrame* source = frame;
     if (hw_pix_fmt_ != AV_PIX_FMT_NONE && frame->format == hw_pix_fmt_) {
         av_frame_unref(sw_frame_.get());
@@ -184,22 +185,33 @@ FrameImagePtr VideoInput::to_rgb(const AVFrame* frame) {
     }
     if (source->width <= 0 || source->height <= 0 || source->format < 0)
         throw std::runtime_error("frame without picture");
+    // No larger than the bound, in the picture's shape: a picture shown in a part of the window
+    // needs no more pixels than that part has.
+    int width = source->width;
+    int height = source->height;
+    if (bound.first > 0 && bound.second > 0 && (width > bound.first || height > bound.second)) {
+        const double scale =
+            std::min(static_cast<double>(bound.first) / width, static_cast<double>(bound.second) / height);
+        width = std::max(2, static_cast<int>(std::lround(width * scale)));
+        height = std::max(2, static_cast<int>(std::lround(height * scale)));
+    }
     sws_.reset(sws_getCachedContext(sws_.release(), source->width, source->height,
-                                    static_cast<AVPixelFormat>(source->format), source->width, source->height,
-                                    AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr));
+                                    static_cast<AVPixelFormat>(source->format), width, height, AV_PIX_FMT_RGB24,
+                                    SWS_BICUBIC, nullptr, nullptr, nullptr));
     if (!sws_) throw std::runtime_error("cannot convert pixel format to rgb24");
-    std::shared_ptr<FrameImage> image = images_.make(source->width, source->height);
+    std::shared_ptr<FrameImage> image = images_.make(width, height);
+    image->set_reduced(width != source->width || height != source->height);
     uint8_t* dst[4] = {image->mutable_data(), nullptr, nullptr, nullptr};
     int dst_stride[4] = {image->bytes_per_line(), 0, 0, 0};
     const int rows = sws_scale(sws_.get(), source->data, source->linesize, 0, source->height, dst, dst_stride);
-    if (rows != source->height) throw std::runtime_error("rgb24 conversion failed");
+    if (rows != height) throw std::runtime_error("rgb24 conversion failed");
     return image;
 }
 
 bool VideoInput::store(FrameImageCache& cache, std::uint64_t generation, const AVFrame* frame, std::int64_t global,
                        bool is_keyframe) {
-    return cache.store_frame(generation, global, to_rgb(frame), pict_type_to_string(static_cast<int>(frame->pict_type)),
-                             is_keyframe);
+    return cache.store_frame(generation, global, to_rgb(frame, cache.picture_bound()),
+                             pict_type_to_string(static_cast<int>(frame->pict_type)), is_keyframe);
 }
 
 bool seek_to_frame(VideoInput& input, const SessionParams& p, std::int64_t target_index, bool or_file_start) {

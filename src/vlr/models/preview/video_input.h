@@ -63,11 +63,12 @@ public:
     // A reference to the frame that outlives the next call of next_frame, in system memory (a frame
     // decoded on a device is brought over, so the device's frames are not held). Throws on failure.
     splicora::FramePtr keep(const AVFrame* frame);
-    // The frame as packed 8-bit RGB at its own size (brought to system memory first when it was
+    // The frame as packed 8-bit RGB (brought to system memory first when it was
     // decoded on a device), in a buffer an earlier image of this input gave back when there is one.
     // Throws on failure.
-    FrameImagePtr to_rgb(const AVFrame* frame);
-    // Converts the frame and stores it in the cache under `global` with its picture-type letters and
+    // At most `bound` pixels wide and high (keeping the picture's shape); 0 x 0: the decoded size.
+    FrameImagePtr to_rgb(const AVFrame* frame, std::pair<int, int> bound = {0, 0});
+    // Converts the frame, no larger than the cache's picture bound, and stores it in the cache under `global` with its picture-type letters and
     // keyframe flag, unless the cache was emptied since `generation` (false then). Throws (storing
     // nothing) when the conversion fails.
     bool store(FrameImageCache& cache, std::uint64_t generation, const AVFrame* frame, std::int64_t global,

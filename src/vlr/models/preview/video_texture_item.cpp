@@ -2,8 +2,10 @@
 
 #include <QtQml/qqml.h>
 #include <QPainter>
+#include <QQuickWindow>
 
 #include <chrono>
+#include <cmath>
 #include <mutex>
 
 namespace vlr::qt {
@@ -51,6 +53,7 @@ void VideoTextureItem::setFrameIndex(int index) {
 void VideoTextureItem::setFrameCache(QObject* cache) {
     if (cache == frame_cache_.data()) return;
     frame_cache_ = cache;
+    tell_picture_bound();
     if (!cache) clear_frame();
     refresh_from_model();
 }
@@ -63,6 +66,22 @@ void VideoTextureItem::setPlaybackController(QObject* controller) {
     // Connected by name: the playback model is known here only by its frame_tick signal.
     if (controller->metaObject()->indexOfSignal("frame_tick()") < 0) return;
     tick_connection_ = QObject::connect(controller, SIGNAL(frame_tick()), this, SLOT(on_frame_tick()));
+}
+
+void VideoTextureItem::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) {
+    QQuickPaintedItem::geometryChange(new_geometry, old_geometry);
+    if (new_geometry.size() != old_geometry.size()) tell_picture_bound();
+}
+
+void VideoTextureItem::tell_picture_bound() {
+    auto* cache = this->cache();
+    if (!cache) return;
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const int w = static_cast<int>(std::ceil(width() * ratio));
+    const int h = static_cast<int>(std::ceil(height() * ratio));
+    // Before the item has a size the pictures keep the decoded size.
+    if (w <= 0 || h <= 0) return;
+    cache->set_picture_bound(w, h);
 }
 
 int VideoTextureItem::imageWidth() const { return image_ && !image_->isNull() ? image_->width() : 0; }

@@ -54,6 +54,11 @@ public:
     // The clock of the grace period, monotonic seconds (tests replace it).
     void set_clock(std::function<double()> clock) { clock_ = std::move(clock); }
 
+protected:
+    // The item's size in device pixels becomes the cache's picture bound: the pictures are made
+    // no larger than they are shown.
+    void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
+
 signals:
     void hasFrameChanged();
     void frameIndexChanged();
@@ -75,6 +80,7 @@ private:
     void set_is_keyframe(bool value);
     void start_grace_period();
     vlr::models::FrameImageCache* cache() const;
+    void tell_picture_bound();
 
     QPointer<QObject> frame_cache_;
     QPointer<QObject> playback_controller_;

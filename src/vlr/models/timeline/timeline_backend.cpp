@@ -396,7 +396,7 @@ void TimelineBackend::rebuild_track_data() {
                 } else if (const auto partial = partial_trees_.find(track.index); partial != partial_trees_.end()) {
                     // Still being prepared: what has arrived, silence after it.
                     waveform = waveform_to_variant_list(partial->second->draw(
-                        [&](std::span<const float> tree) { return single_file_waveform(tree, view, level); }));
+                        [&](const MaxTree& tree) { return single_file_waveform(tree, view, level); }));
                 }
             }
         }

@@ -15,6 +15,14 @@ std::vector<std::int32_t> single_file_waveform(std::span<const float> max_tree, 
     return columns;
 }
 
+std::vector<std::int32_t> single_file_waveform(const MaxTree& max_tree, const WaveformView& view, double level) {
+    if (view.width <= 0) return {};
+    std::vector<std::int32_t> columns(static_cast<std::size_t>(view.width));
+    fast_math::calc_waveform_loop(view.width, view.track_height, level, view.time_offset, view.seconds_per_pixel,
+                                  max_tree, std::span<std::int32_t>(columns));
+    return columns;
+}
+
 std::vector<std::int32_t> composite_waveform(const JoinEntryList& entries, const WaveformView& view, double level) {
     if (view.width <= 0) return {};
     std::vector<std::int32_t> columns(static_cast<std::size_t>(view.width), view.track_height);
@@ -22,7 +30,7 @@ std::vector<std::int32_t> composite_waveform(const JoinEntryList& entries, const
     struct Span {
         double start;
         double end;
-        const std::vector<float>* tree;
+        const MaxTree* tree;
     };
     std::vector<Span> files;
     files.reserve(entries.size());
@@ -40,8 +48,8 @@ std::vector<std::int32_t> composite_waveform(const JoinEntryList& entries, const
         if (first == files.size()) break;  // past the last file
         const Span& file = files[first];
         if (t < file.start || !file.tree) continue;
-        fast_math::calc_waveform_loop(1, view.track_height, level, t - file.start, view.seconds_per_pixel,
-                                      std::span<const float>(*file.tree), std::span<std::int32_t>(&one, 1));
+        fast_math::calc_waveform_loop(1, view.track_height, level, t - file.start, view.seconds_per_pixel, *file.tree,
+                                      std::span<std::int32_t>(&one, 1));
         columns[static_cast<std::size_t>(px)] = one;
     }
     return columns;

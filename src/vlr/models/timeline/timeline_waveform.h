@@ -27,6 +27,7 @@ struct WaveformView {
 // The columns of the view from one maximum tree (past the end of the audio: silence). Empty for a
 // width of 0 or less.
 std::vector<std::int32_t> single_file_waveform(std::span<const float> max_tree, const WaveformView& view, double level);
+std::vector<std::int32_t> single_file_waveform(const MaxTree& max_tree, const WaveformView& view, double level);
 
 // The columns of the view across the joined files, each pixel read in its file's local time from
 // that file's maximum tree. Pixels with no audio (before the first file, past the last one, in a

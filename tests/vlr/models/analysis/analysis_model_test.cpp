@@ -246,7 +246,8 @@ TEST(SilenceDetection, GeneratedToneSilenceToneClip) {
     auto container = std::make_shared<splicora::MediaContainer>(clip.string());
     vlr::models::AnalyzedAudioTrack track(
         vlr::models::audio_track_ref(container, 0),
-        {.audio_16k = std::move(kept), .max_tree = std::make_shared<const std::vector<float>>(std::move(tree))});
+        {.audio_16k = std::move(kept),
+         .max_tree = std::make_shared<const vlr::MaxTree>(vlr::MaxTree::of_array(std::move(tree)))});
     ASSERT_DOUBLE_EQ(track.duration().to_double(), 6.0);
     AnalysisModel m;
     const auto cuts = m.detect_silent_segments(track);
@@ -318,7 +319,8 @@ TEST(SilenceDetection, ReadsTheAudioAndItsTreeAsOnePair) {
         AnalysisModel reference;
         Track at_clip = *t;
         at_clip.duration = 6.0;
-        pairs.push_back({vlr::models::make_sample_buffer(t->audio), std::make_shared<const std::vector<float>>(t->tree),
+        pairs.push_back({vlr::models::make_sample_buffer(t->audio),
+                         std::make_shared<const vlr::MaxTree>(vlr::MaxTree::of_array(t->tree)),
                          reference.detect_silent_segments(at_clip.input())});
     }
     ASSERT_NE(pairs[0].expected, pairs[1].expected);

@@ -25,14 +25,15 @@ TEST(AnalyzedAudioTrack, NewRecordAndLoadedRule) {
     EXPECT_EQ(record.async_token(), nullptr);
 
     const SampleBuffer samples = make_sample_buffer(std::vector<float>{0.1f, 0.2f});
-    record.set_analysis_audio(samples, std::make_shared<const std::vector<float>>(4, 0.2f));
+    record.set_analysis_audio(samples,
+                              std::make_shared<const MaxTree>(MaxTree::of_values(std::vector<float>{0.1f, 0.2f})));
     EXPECT_TRUE(record.is_loaded());
     record.set_error_msg(std::string("failed"));
     EXPECT_FALSE(record.is_loaded());
     record.set_error_msg(std::string());
     EXPECT_FALSE(record.is_loaded());  // an empty error text still counts
     record.set_error_msg(std::nullopt);
-    record.set_analysis_audio(std::make_shared<const AnalysisSamples>(), std::make_shared<const std::vector<float>>());
+    record.set_analysis_audio(std::make_shared<const AnalysisSamples>(), std::make_shared<const MaxTree>());
     EXPECT_TRUE(record.is_loaded());  // empty audio counts as present
 
     // A reader that took the buffer keeps it whole after the record's buffer is replaced.

@@ -73,7 +73,7 @@ TEST(LoadTrackAudio, LongStereoToneGivesTheProgressSequenceLengthLevelAndTree) {
     EXPECT_NEAR(rms(audio, 120 * 16000 - 800, 120 * 16000 + 800), 0.125 / std::sqrt(2.0), 5e-3);
 
     // The tree: 251000 leaves padded to 262144, the root holds the peak of the tone.
-    const std::vector<float>& tree = *r.max_tree;
+    const std::vector<float> tree = r.max_tree->to_array();
     ASSERT_EQ(tree.size(), 2u * 262144u);
     float peak = 0;
     for (float x : audio) peak = std::max(peak, std::fabs(x));

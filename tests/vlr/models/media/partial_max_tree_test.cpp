@@ -25,7 +25,7 @@ std::vector<float> noise(std::size_t count, unsigned seed) {
 }
 
 std::vector<float> tree_of(PartialMaxTree& partial) {
-    return partial.draw([](std::span<const float> tree) { return std::vector<float>(tree.begin(), tree.end()); });
+    return partial.draw([](const MaxTree& tree) { return tree.to_array(); });
 }
 
 // Ranges [start, end) of the audio, in the order they are added.
@@ -61,17 +61,18 @@ TEST(PartialMaxTree, EveryOrderOfRangesEndsInTheTreeOfTheWholeAudio) {
         // Finished, it hands over that very array, and later adds leave it alone.
         const MaxTreeBuffer finished = partial.finish(AnalysisSamples(audio));
         ASSERT_TRUE(finished);
-        EXPECT_EQ(*finished, whole) << c.name;
+        EXPECT_EQ(finished->to_array(), whole) << c.name;
         partial.add(0, std::vector<float>(64, 2.0f));
-        EXPECT_EQ(*finished, whole) << c.name;
-        EXPECT_EQ(partial.draw([](std::span<const float> tree) { return tree.data(); }), finished->data()) << c.name;
+        EXPECT_EQ(finished->to_array(), whole) << c.name;
+        EXPECT_EQ(partial.draw([](const MaxTree& tree) { return &tree; }), finished.get()) << c.name;
     }
 }
 
 TEST(PartialMaxTree, WhatHasNotArrivedIsSilenceAndLaterRangesJoinIt) {
     const std::vector<float> audio = noise(64000, 11);
     PartialMaxTree partial;
-    EXPECT_TRUE(tree_of(partial).empty());  // nothing to draw before the length is known
+    // Before the length is known: the tree of no audio, silence.
+    EXPECT_EQ(tree_of(partial), (std::vector<float>{0.0f, 0.0f}));
     partial.add(0, std::span<const float>(audio.data(), 16000));
     partial.start(audio.size());
     const std::vector<float> silent = tree_of(partial);
@@ -116,8 +117,9 @@ TEST(PartialMaxTree, TheFinishedTreeIsTheTreeOfTheWholeAudioBitForBit) {
         partial.add(start, std::span<const float>(audio.data() + start, end - start));
     const std::vector<float> whole = build_max_tree(audio);
     const auto same_bits = [&](const MaxTreeBuffer& tree) {
-        return tree && tree->size() == whole.size() &&
-               std::memcmp(tree->data(), whole.data(), whole.size() * sizeof(float)) == 0;
+        const std::vector<float> array = tree ? tree->to_array() : std::vector<float>{};
+        return array.size() == whole.size() &&
+               std::memcmp(array.data(), whole.data(), whole.size() * sizeof(float)) == 0;
     };
     EXPECT_TRUE(same_bits(partial.finish(kept)));
     // Audio of another length than started gets a tree of its own.

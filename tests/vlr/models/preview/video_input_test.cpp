@@ -41,5 +41,47 @@ TEST(VideoInputSeek, DecodingStartsAtTheTargetsGroupOfPictures) {
     }
 }
 
+// A picture is made no larger than the cache's bound, in its own shape; without a bound, or with one
+// larger than the frame, at the decoded size. A bound grown by more than a tenth drops the reduced
+// pictures (to be decoded again at the size now shown) and keeps those at the decoded size.
+TEST(VideoInputStore, PicturesAreMadeNoLargerThanTheCachesBound) {
+    const auto path = clip("acc_h264_bframes.mkv", 3, h264_bframes());  // 160 x 90
+    struct Case {
+        int bound_width, bound_height, width, height;
+        bool reduced;
+    } cases[] = {{0, 0, 160, 90, false}, {80, 80, 80, 45, true}, {400, 30, 53, 30, true}, {640, 360, 160, 90, false}};
+    for (const Case& c : cases) {
+        FrameImageCache cache;
+        cache.set_picture_bound(c.bound_width, c.bound_height);
+        VideoInput input(path.string(), std::nullopt);
+        const AVFrame* frame = input.next_frame({});
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(input.store(cache, cache.generation(), frame, 0, true));
+        const FrameImagePtr image = cache.imageForIndex(0);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width(), c.width) << c.bound_width;
+        EXPECT_EQ(image->height(), c.height) << c.bound_width;
+        EXPECT_EQ(image->reduced(), c.reduced) << c.bound_width;
+        EXPECT_EQ(image->bytes_per_line(), 3 * c.width);
+    }
+
+    FrameImageCache cache;
+    cache.set_picture_bound(80, 80);
+    VideoInput input(path.string(), std::nullopt);
+    for (int i = 0; i < 2; ++i) {
+        const AVFrame* frame = input.next_frame({});
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(input.store(cache, cache.generation(), frame, i, i == 0));
+    }
+    auto full = std::make_shared<FrameImage>(160, 90);
+    cache.put(2, full);
+    cache.set_picture_bound(84, 84);  // a few pixels more: the pictures stay
+    EXPECT_EQ(cache.count(), 3);
+    cache.set_picture_bound(120, 120);
+    EXPECT_EQ(cache.count(), 1);
+    EXPECT_EQ(cache.imageForIndex(2), full);
+    EXPECT_EQ(cache.frameTypeForIndex(0), std::optional<std::string>("I"));  // only the pictures go
+}
+
 }  // namespace
 }  // namespace vlr::models

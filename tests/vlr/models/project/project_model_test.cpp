@@ -149,7 +149,7 @@ TEST(ProjectModelMedia, AddMediaKeepsThePrimaryAndRenewsTheRecords) {
     auto old_record = model.get_analyzed_track(0);
     ASSERT_TRUE(old_record);
     old_record->set_analysis_audio(make_sample_buffer(std::vector<float>(16, 0.5f)),
-                                   std::make_shared<const std::vector<float>>(2, 0.5f));
+                                   std::make_shared<const MaxTree>(MaxTree::of_values(std::vector<float>(16, 0.5f))));
     model.cache_vad_segments({0}, {SpeechSegment{0.1, 0.2}});
     model.set_black_detection_cache(BlackDetectionCache{});
     model.set_speech_segments({SpeechSegment{0.1, 0.2}});

@@ -147,10 +147,10 @@ TEST(TimelineSelection, WithoutAProjectTheBackendKeepsItsOwn) {
 
 // A tree of 2000 leaves per second, silent except for a full-scale leaf at `peak_leaf`.
 MaxTreeBuffer synthetic_tree(std::int64_t leaves, int peak_leaf, float peak) {
-    auto tree = std::make_shared<std::vector<float>>(2 * leaves, 0.0f);
-    (*tree)[leaves + peak_leaf] = peak;
-    fast_math::calc_max_tree(leaves, *tree);
-    return tree;
+    std::vector<float> tree(2 * leaves, 0.0f);
+    tree[leaves + peak_leaf] = peak;
+    fast_math::calc_max_tree(leaves, tree);
+    return std::make_shared<const MaxTree>(MaxTree::of_array(std::move(tree)));
 }
 
 TEST_F(TenSeconds, RowsCarryTheTrackStateAndTheWaveformOfTheView) {

@@ -14,14 +14,14 @@ namespace {
 using splicora::Fraction;
 
 // A tree of `leaves` leaves (2000 per second), silent except for the given (leaf, peak) pairs.
-std::shared_ptr<const std::vector<float>> tree_with(std::int64_t leaves, std::vector<std::pair<int, float>> peaks) {
-    auto tree = std::make_shared<std::vector<float>>(2 * leaves, 0.0f);
-    for (auto [leaf, peak] : peaks) (*tree)[leaves + leaf] = peak;
-    fast_math::calc_max_tree(leaves, *tree);
-    return tree;
+MaxTreeBuffer tree_with(std::int64_t leaves, std::vector<std::pair<int, float>> peaks) {
+    std::vector<float> tree(2 * leaves, 0.0f);
+    for (auto [leaf, peak] : peaks) tree[leaves + leaf] = peak;
+    fast_math::calc_max_tree(leaves, tree);
+    return std::make_shared<const MaxTree>(MaxTree::of_array(std::move(tree)));
 }
 
-JoinEntryPtr entry(Fraction offset, Fraction duration, std::shared_ptr<const std::vector<float>> tree) {
+JoinEntryPtr entry(Fraction offset, Fraction duration, MaxTreeBuffer tree) {
     auto e = std::make_shared<JoinFileEntry>();
     e->cumulative_offset = offset;
     e->duration = duration;
