@@ -314,8 +314,8 @@ TEST_F(DecodeSessionRun, AFileReplacedSinceItWasOpenedIsNotDecoded) {
             ASSERT_TRUE(settles(*session));
             stored_before = cache->count();
             c.replace(source);
-            // Far ahead: a seek, then pictures read from the other file.
-            session->update_playback(120, false);
+            // Ahead within reach of sequential decoding: pictures read on from where it stopped.
+            session->update_playback(60, false);
         } else {
             c.replace(source);
             start(*session);
@@ -326,7 +326,7 @@ TEST_F(DecodeSessionRun, AFileReplacedSinceItWasOpenedIsNotDecoded) {
         EXPECT_TRUE(session->source_changed());
         EXPECT_EQ(told, 1);
         EXPECT_EQ(cache->count(), stored_before);
-        for (std::int64_t i = 90; i < 150; ++i) EXPECT_EQ(cache->imageForIndex(i), nullptr) << i;
+        for (std::int64_t i = 35; i < 150; ++i) EXPECT_EQ(cache->imageForIndex(i), nullptr) << i;
         session.reset();
     }
 }
