@@ -38,8 +38,7 @@ Rectangle {
         y: video.y
         width: video.width
         height: video.height
-        visible: video.visible
-        analysis: area.hasVideo && area.workspace ? area.workspace.analysisController : null
+        analysis: video.visible && area.workspace ? area.workspace.analysisController : null
     }
     Label {
         objectName: "previewPlaceholder"
