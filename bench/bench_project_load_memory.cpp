@@ -7,7 +7,9 @@
 // - 5,000,000 cuts (about 200 MB), which the load refuses;
 // - 200,000 cuts as the program saves them (indented), which it loads.
 //
-// The bound the whole load keeps is about 4 times the file plus a constant.
+// The bound the whole load keeps is about 4 times the file plus a constant. Last, what the process
+// keeps resident once the whole load has returned (more than before it), which for a refused file
+// is the allocator's pools, unless they are given back.
 #include "bench_support.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/core/json_io.h"
@@ -24,6 +26,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace vlr;
@@ -62,6 +66,23 @@ Figure measure(const std::function<bool()>& load, long baseline_kib) {
     return {static_cast<double>(run.peak_kib - baseline_kib) * 1024 / 1e6, run.exit_status == 0};
 }
 
+// The resident memory a child gains over the load (MB), measured once it has returned.
+double kept_after(const std::function<bool()>& load) {
+    int fds[2];
+    if (::pipe(fds) != 0) return -1.0;
+    run_in_child([&] {
+        const long before = bench::resident_memory_kib();
+        (void)load();
+        const double kept = static_cast<double>(bench::resident_memory_kib() - before) * 1024 / 1e6;
+        return ::write(fds[1], &kept, sizeof kept) == static_cast<ssize_t>(sizeof kept) ? 0 : 1;
+    });
+    double kept = -1.0;
+    if (::read(fds[0], &kept, sizeof kept) != static_cast<ssize_t>(sizeof kept)) kept = -1.0;
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return kept;
+}
+
 bool read_only(const fs::path& path) {
     models::ProjectSerializer serializer;
     return serializer.load_project(path.string()).has_value();
@@ -86,9 +107,12 @@ void report(const char* name, const fs::path& path, const fs::path& media, long 
     const double file_mb = static_cast<double>(fs::file_size(path)) / 1e6;
     const Figure read = measure([&] { return read_only(path); }, baseline);
     const Figure whole = measure([&] { return whole_load(path, media); }, baseline);
-    std::printf("%s: %.1f MB file; read %s, peak %.1f MB (%.2f x); whole load %s, peak %.1f MB (%.2f x)\n", name,
-                file_mb, read.loaded ? "loaded" : "refused", read.peak_mb, read.peak_mb / file_mb,
-                whole.loaded ? "loaded" : "refused", whole.peak_mb, whole.peak_mb / file_mb);
+    const double kept = kept_after([&] { return whole_load(path, media); });
+    std::printf(
+        "%s: %.1f MB file; read %s, peak %.1f MB (%.2f x); whole load %s, peak %.1f MB (%.2f x); "
+        "kept after it %.1f MB\n",
+        name, file_mb, read.loaded ? "loaded" : "refused", read.peak_mb, read.peak_mb / file_mb,
+        whole.loaded ? "loaded" : "refused", whole.peak_mb, whole.peak_mb / file_mb, kept);
     std::fflush(stdout);
 }
 

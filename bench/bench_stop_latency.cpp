@@ -4,7 +4,9 @@
 //   the shared test model, its packages recognised side by side: from the cancel until the run's
 //   thread has returned ("idle"), from the shutdown's cleanup until both it and the run's thread
 //   have returned ("quit": the workspace's shutdown then waits for the run's pool), and from the
-//   cancel until a new run, started at once, begins its first segment ("next");
+//   cancel until a new run, started at once, begins its first segment ("next"), and the processor
+//   time the process spends from the cancel until the recognitions the stop left in whisper.cpp
+//   have ended ("work", no new run started);
 // - speechless detection of 30 minutes of speech through the analysis controller: from the cancel
 //   until its pool is idle, from the cancel to the task manager's shutdown having returned (as the
 //   workspace quits), and from the cancel until a new detection's detector starts on its audio.
@@ -29,6 +31,8 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -78,6 +82,8 @@ fs::path shared_model(const std::string& relative, const fs::path& folder, const
 
 struct Figures {
     std::vector<double> idle, quit, next;
+    // Processor seconds after a stop (not a latency: not in worst()).
+    std::vector<double> work;
     double worst() const {
         double w = 0.0;
         for (const auto* list : {&idle, &quit, &next})
@@ -96,6 +102,15 @@ void print_figures(const char* name, const Figures& f) {
     line("idle", f.idle);
     line("quit", f.quit);
     line("next", f.next);
+    if (!f.work.empty()) line("work", f.work);
+}
+
+// The processor time this process has used (user and system).
+double process_cpu_seconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // ---- local transcription ----
@@ -200,6 +215,15 @@ Figures transcription_figures(const fs::path& speech_file, const std::string& la
             std::chrono::duration<double>(Clock::time_point(Clock::duration(r.next_started.load())) - t).count());
         r.model.cancel_transcription();
         next.join();
+
+        // What runs on after a stop with no new run.
+        worker = r.start();
+        std::this_thread::sleep_for(std::chrono::duration<double>(point * run));
+        const double cpu = process_cpu_seconds();
+        r.model.cancel_transcription();
+        worker.join();
+        vlr::models::finish_stopped_recognitions();
+        f.work.push_back(process_cpu_seconds() - cpu);
 
         // Quit: the shutdown's cleanup.
         worker = r.start();

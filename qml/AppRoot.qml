@@ -651,6 +651,7 @@ ThemedWindow {
             settingsModel: root.settingsModel
             sidePanelVisible: root.cutView.showSidePanel !== false
             frameStripVisible: root.cutView.showFrameStrip === true
+            onOpenAgainRequested: path => root.openChangedMediaAgain(path)
         }
         Loader {
             id: transcribeLoader
@@ -781,12 +782,13 @@ ThemedWindow {
         id: noticeDialog
     }
     // Opens what was open again: the project when there is one, else the file that changed.
+    function openChangedMediaAgain(path) {
+        const project = root.ws ? root.ws.projectIOController.project_path : "";
+        root.openSource(Paths.toUrl(project ? project : path));
+    }
     ChangedMediaDialog {
         id: changedMediaDialog
-        onAccepted: {
-            const project = root.ws ? root.ws.projectIOController.project_path : "";
-            root.openSource(Paths.toUrl(project ? project : changedPath));
-        }
+        onAccepted: root.openChangedMediaAgain(changedPath)
     }
 
     FirstStartDialog {

@@ -17,6 +17,8 @@ Item {
     property alias analysisPanel: analysisPanel
     property bool sidePanelVisible: true
     property bool frameStripVisible: false
+    // The preview's offer to open a file again that another file took the place of.
+    signal openAgainRequested(string path)
     // The stored height of a track's row, followed as the settings change.
     property int trackHeight: settingsModel ? settingsModel.timeline_track_height() : 72
     Connections {
@@ -41,6 +43,7 @@ Item {
                 Layout.fillHeight: true
                 Layout.minimumHeight: 120
                 workspace: page.workspace
+                onOpenAgainRequested: path => page.openAgainRequested(path)
             }
             ScrollView {
                 id: side

@@ -718,6 +718,16 @@ bool MediaContainer::source_changed() const {
     return fingerprint_file(path) != opened_fingerprint;
 }
 
+bool MediaContainer::source_status_changed() const {
+    struct stat st {};
+    if (!opened_fingerprint || ::stat(path.c_str(), &st) != 0) return false;
+    const FileFingerprint& opened = *opened_fingerprint;
+    const std::int64_t modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return static_cast<std::uint64_t>(st.st_dev) != opened.device ||
+           static_cast<std::uint64_t>(st.st_ino) != opened.inode ||
+           static_cast<std::int64_t>(st.st_size) != opened.size || modified_ns != opened.modified_ns;
+}
+
 void MediaContainer::close() {
     if (closed_) return;
     closed_ = true;

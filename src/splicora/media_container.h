@@ -272,6 +272,9 @@ public:
     // Whether the file at `path` is no longer the one that was opened: replaced, rewritten, grown or
     // shortened. A file that is gone altogether is not "changed" (the caller says it is gone).
     bool source_changed() const;
+    // The same from the file's status alone (identity, size, modification time): cheap enough to
+    // ask for each picture read from it. A rewrite that keeps all three shows only in the above.
+    bool source_status_changed() const;
 
 private:
     struct Index;

@@ -1,6 +1,8 @@
-// The MP4 repair of a damaged recording (its index lost) with a healthy reference of AAC or Opus
-// sound: the first byte of the input picks the reference, the rest is the damaged file. The repair
-// succeeds or reports a failure; it never reads outside its bytes.
+// The MP4 repair of a damaged recording (its index lost) with a reference recording of AAC or Opus
+// sound, either of which may be damaged or hostile: the input is the reference's length (4 bytes,
+// big-endian), the reference, then the damaged file. The repair succeeds or reports a failure; it
+// never reads outside its bytes.
+#include <algorithm>
 #include <exception>
 
 #include "fuzz_target.h"
@@ -10,14 +12,31 @@
 namespace vlr::fuzz {
 
 namespace {
+
 const char* const AUDIO[] = {"aac", "libopus"};
+
+std::string framed(const std::string& reference, const std::string& damaged) {
+    const auto n = static_cast<std::uint32_t>(reference.size());
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((n >> shift) & 0xFF));
+    return out + reference + damaged;
 }
 
+}  // namespace
+
 std::vector<std::string> seeds() {
+    std::vector<std::string> references;
+    std::vector<std::string> damaged;
+    for (const char* audio : AUDIO) {
+        references.push_back(file_bytes(seed_recording(audio, "mp4")));
+        damaged.push_back(file_bytes(vlr::test::cut_before_moov(seed_recording(audio, "mp4"))));
+    }
+    // Each damaged file with its own reference, and with the other sound's.
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < std::size(AUDIO); ++i) {
-        const std::string damaged = file_bytes(vlr::test::cut_before_moov(seed_recording(AUDIO[i], "mp4")));
-        if (!damaged.empty()) out.push_back(std::string(1, static_cast<char>(i)) + damaged);
+    for (std::size_t r = 0; r < references.size(); ++r) {
+        for (std::size_t d = 0; d < damaged.size(); ++d) {
+            if (!references[r].empty() && !damaged[d].empty()) out.push_back(framed(references[r], damaged[d]));
+        }
     }
     return out;
 }
@@ -25,13 +44,15 @@ std::vector<std::string> seeds() {
 }  // namespace vlr::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) return 0;
-    static const std::filesystem::path references[] = {vlr::fuzz::seed_recording("aac", "mp4"),
-                                                       vlr::fuzz::seed_recording("libopus", "mp4")};
-    const auto damaged = vlr::fuzz::input_file("damaged.mp4", data + 1, size - 1);
+    if (size < 4) return 0;
+    const std::size_t declared = (std::size_t{data[0]} << 24) | (std::size_t{data[1]} << 16) |
+                                 (std::size_t{data[2]} << 8) | std::size_t{data[3]};
+    const std::size_t reference_size = std::min(declared, size - 4);
+    const auto reference = vlr::fuzz::input_file("reference.mp4", data + 4, reference_size);
+    const auto damaged = vlr::fuzz::input_file("damaged.mp4", data + 4 + reference_size, size - 4 - reference_size);
     const auto output = damaged.parent_path() / "repaired.mp4";
     try {
-        (void)vlr::media::recover_media(damaged, references[data[0] & 1], output);
+        (void)vlr::media::recover_media(damaged, reference, output);
     } catch (const std::exception&) {
         // reported to the user as the repair's failure
     }

@@ -287,6 +287,10 @@ MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : Q
     connect(file_watcher_, &QFileSystemWatcher::fileChanged, this,
             [this](const QString& path) { on_watched_file_changed(path); });
     connect(project->join_model(), &models::JoinModel::files_changed, this, [this] { watch_join_files(); });
+    // The preview stops decoding a file put in the place of the one opened; the window says so.
+    connect(
+        parts_.preview_decode_engine, &models::PreviewDecodeEngine::source_changed, this,
+        [this] { checkSourcesChanged(); }, Qt::QueuedConnection);
 }
 
 MediaSessionController::~MediaSessionController() = default;
@@ -294,6 +298,19 @@ MediaSessionController::~MediaSessionController() = default;
 // --- the media change ----------------------------------------------------------------------------
 
 void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContainer>& container) {
+    // New media ends what was said of the files before; an edit of the join list keeps it while the
+    // changed file stays listed.
+    if (!changed_media_path_.isEmpty()) {
+        bool listed = false;
+        for (const auto& entry : parts_.project_model->join_model()->entries())
+            listed =
+                listed || (editing_join_list_ && entry && QString::fromStdString(entry->path) == changed_media_path_);
+        if (!listed) {
+            changed_media_path_.clear();
+            changed_media_message_.clear();
+            emit changedMediaChanged();
+        }
+    }
     parts_.transcription->on_project_media_changed();
     parts_.analysis->on_project_media_changed();
     parts_.export_controller->on_project_media_changed(container);
@@ -1114,6 +1131,11 @@ bool MediaSessionController::checkSourcesChanged() {
         if (!entry || !entry->media_container || !entry->media_container->source_changed()) continue;
         any = true;
         const std::shared_ptr<const splicora::MediaContainer> container = entry->media_container;
+        if (changed_media_path_.isEmpty()) {
+            changed_media_path_ = QString::fromStdString(entry->path);
+            changed_media_message_ = translated(MEDIA_FILE_CHANGED).arg(changed_media_path_);
+            emit changedMediaChanged();
+        }
         const bool told = std::any_of(changed_told_.begin(), changed_told_.end(),
                                       [&](const auto& weak) { return weak.lock() == container; });
         if (told) continue;

@@ -142,6 +142,10 @@ class MediaSessionController : public QObject {
     Q_PROPERTY(double videoAspectRatio READ video_aspect_ratio NOTIFY mediaMetadataChanged)
     // Whether the preview shows the first picture of a file still being opened (as frame 0).
     Q_PROPERTY(bool firstPictureShown READ first_picture_shown NOTIFY firstPictureChanged)
+    // A file of the open media that another file took the place of (its path, and what the preview
+    // says of it instead of a picture); empty while every file is the one opened.
+    Q_PROPERTY(QString changedMediaPath READ changed_media_path NOTIFY changedMediaChanged)
+    Q_PROPERTY(QString changedMediaMessage READ changed_media_message NOTIFY changedMediaChanged)
 
 public:
     // Every object is the workspace's and outlives this controller.
@@ -181,6 +185,8 @@ public:
     bool has_video() const;
     double video_aspect_ratio() const;
     bool first_picture_shown() const { return first_picture_shown_; }
+    QString changed_media_path() const { return changed_media_path_; }
+    QString changed_media_message() const { return changed_media_message_; }
 
     // The workspace's reactions to the project's new first container (none: the media is gone), in
     // this order (the timeline backend has already reacted by itself):
@@ -232,8 +238,9 @@ public slots:
     bool setHeroFile(int index);
     int joinFileCount();
     // Whether a file of the join list is no longer the one that was opened (replaced, rewritten);
-    // each such file is told once, with media_file_changed. Asked when the file's folder changes and
-    // when reading it fails.
+    // each such file is told once, with media_file_changed, and the first stays in changedMediaPath
+    // until the media changes. Asked when the file changes on disk, when reading it fails, and when
+    // the preview's decoder finds it replaced.
     bool checkSourcesChanged();
     // Opens the project whose media file was not found again, with `replacement` in the place of
     // the missing file: once the project's record of that file (its duration and streams) matches,
@@ -245,6 +252,7 @@ signals:
     void mediaMetadataChanged();
     void mediaErrorChanged();
     void firstPictureChanged();
+    void changedMediaChanged();
     void corrupt_mp4_detected(const QString& path);
     void join_add_failed(const QString& message);
     // A file joined the list, but an export that copies the video cannot take it.
@@ -344,6 +352,8 @@ private:
     QFileSystemWatcher* file_watcher_ = nullptr;
     // The opened files already told as changed.
     std::vector<std::weak_ptr<const splicora::MediaContainer>> changed_told_;
+    QString changed_media_path_;
+    QString changed_media_message_;
     QString media_status_ = QStringLiteral("idle");
     QString media_error_;
     QString media_name_;

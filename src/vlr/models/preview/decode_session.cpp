@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 #include "splicora/splicora.h"
 #include "vlr/models/preview/decoded_frames.h"
@@ -137,6 +138,17 @@ void DecodeSession::report(const std::string& message) const {
     if (callbacks_.on_decode_error) callbacks_.on_decode_error(message);
 }
 
+bool DecodeSession::source_replaced(bool thorough) {
+    if (source_changed_) return true;
+    const splicora::MediaContainer& container = *params_->container;
+    if (!(thorough ? container.source_changed() : container.source_status_changed())) return false;
+    source_changed_ = true;
+    // What was kept behind the centre may already come from the other file.
+    deferred_.clear();
+    if (callbacks_.on_source_changed) callbacks_.on_source_changed();
+    return true;
+}
+
 void DecodeSession::run(const CancelChecker& is_cancelled) {
     {
         std::lock_guard lock(state_mutex_);
@@ -151,6 +163,9 @@ void DecodeSession::run(const CancelChecker& is_cancelled) {
     }};
 
     const splicora::MediaContainer& container = *params_->container;
+    // Another file in its place would be decoded against this file's frame times.
+    const std::string changed = container.path + splicora::FILE_CHANGED_SUFFIX;
+    if (source_replaced(true)) throw std::runtime_error(changed);
     const auto [accel, device] = create_hwaccel(hwaccel_setting_, video_decoder_name(container));
     try {
         input_ = std::make_unique<VideoInput>(container.path, accel);
@@ -167,10 +182,11 @@ void DecodeSession::run(const CancelChecker& is_cancelled) {
     if (active) splicora::logging::print_diagnostic(std::string(HWACCEL_ANNOUNCEMENT) + device);
     if (callbacks_.on_hwaccel_probed) callbacks_.on_hwaccel_probed();
     decode_loop(is_cancelled);
+    if (source_changed_) throw std::runtime_error(changed);
 }
 
 void DecodeSession::decode_loop(const CancelChecker& is_cancelled) {
-    while (running_) {
+    while (running_ && !source_changed_) {
         if (is_cancelled && is_cancelled()) return;
         const std::optional<std::int64_t> center = center_index();
         if (!center) {
@@ -220,11 +236,15 @@ bool DecodeSession::decode_next_frame(std::int64_t center, const CancelChecker& 
     if (!running_ || !input_ || (is_cancelled && is_cancelled())) return false;
     const AVFrame* frame = nullptr;
     try {
-        frame = input_->next_frame([this](const std::string& text) { report(VIDEO_DECODE_ERROR + text); });
+        frame = input_->next_frame([this](const std::string& text) {
+            if (!source_replaced(true)) report(VIDEO_DECODE_ERROR + text);
+        });
     } catch (const std::exception& e) {
-        report(VIDEO_DECODE_ERROR + std::string(e.what()));
+        if (!source_replaced(true)) report(VIDEO_DECODE_ERROR + std::string(e.what()));
         return true;
     }
+    // A file rewritten in place since it was opened gives pictures of the other file (or of both).
+    if (source_replaced(false)) return true;
     if (!frame) return false;
     const SessionParams& p = *params_;
     const std::int64_t local =

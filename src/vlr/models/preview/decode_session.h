@@ -48,6 +48,9 @@ struct DecoderCallbacks {
     std::function<void()> on_hwaccel_probed;
     // A one-line decode or conversion problem ("Video decode error: ..." / "Video frame error: ...").
     std::function<void(const std::string& message)> on_decode_error;
+    // The file is no longer the one its record was made from (another file was put in its place):
+    // the session ends without storing another picture of it. Called once per session.
+    std::function<void()> on_source_changed;
 };
 
 inline constexpr char VIDEO_DECODE_ERROR[] = "Video decode error: ";
@@ -91,11 +94,15 @@ public:
     std::uint64_t rests() const { return rests_.load(); }
     std::string hwaccel_device() const;
     const SessionParams& params() const { return *params_; }
+    // Whether the session ended because its file was replaced (on_source_changed).
+    bool source_changed() const { return source_changed_.load(); }
 
     // --- worker thread ---
 
-    // Opens the file, announces the hardware status and decodes until stopped or cancelled. Throws
-    // when the file cannot be opened (in software as well) or has no video stream.
+    // Opens the file, announces the hardware status and decodes until stopped or cancelled, or until
+    // the file is found replaced (before it is opened, when reading it fails, and before each
+    // picture is kept). Throws when the file cannot be opened (in software as well), has no video
+    // stream, or was replaced ("<path> has changed since it was opened", after on_source_changed).
     void run(const CancelChecker& is_cancelled = {});
     // The local seek target of a pending seek (centre - SEEK_MARGIN, at least 0), clearing it.
     std::optional<std::int64_t> pull_pending_seek();
@@ -118,6 +125,9 @@ private:
     void idle();
     void wake_locked();
     void report(const std::string& message) const;
+    // Whether the file was replaced since its record was made, from its status alone or (`thorough`)
+    // its fingerprint; the first time, ends the loop and tells on_source_changed.
+    bool source_replaced(bool thorough);
 
     const SessionParamsPtr params_;
     const std::shared_ptr<FrameImageCache> cache_;
@@ -142,6 +152,7 @@ private:
     std::atomic<std::int64_t> last_decoded_local_{-1};
     std::atomic<bool> hwaccel_active_{false};
     std::atomic<std::uint64_t> rests_{0};
+    std::atomic<bool> source_changed_{false};
     // Whether the last update looked at the whole window ahead (not only the centre).
     std::atomic<bool> window_checks_{false};
     std::string hwaccel_device_;  // written before on_hwaccel_probed, under state_mutex_

@@ -115,6 +115,8 @@ void PrefetchScout::prefetch_around(const PrefetchHint& hint, const CancelChecke
         const DecodeErrorSink skipped = [this](const std::string& text) { report(VIDEO_DECODE_ERROR + text); };
         while (const AVFrame* frame = input_->next_frame(skipped)) {
             if ((is_cancelled && is_cancelled()) || !running_) break;
+            // Another file put in its place: none of its pictures go in beside this one's.
+            if (p.container->source_status_changed()) break;
             const std::int64_t i = index_for_pts(timestamp_or_none(frame->pts), timestamp_or_none(frame->pkt_dts),
                                                  p.frame_times, p.start_offset, p.time_base);
             if (i < 0 || i < start) continue;
@@ -148,6 +150,7 @@ bool PrefetchScout::ensure_input_for(const PrefetchHint& hint) {
     }
     try {
         const splicora::MediaContainer& container = *hint.params->container;
+        if (container.source_changed()) return false;
         const auto choice = create_hwaccel(setting, video_decoder_name(container));
         input_ = std::make_unique<VideoInput>(container.path, choice.first);
     } catch (...) {

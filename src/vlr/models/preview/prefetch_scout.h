@@ -2,7 +2,8 @@
 // around a hinted position (PREFETCH_BEHIND before to PREFETCH_AHEAD after) into the frame cache
 // before the playhead jumps there. At most one hint waits; a hint is skipped when 80 % of its window
 // is cached already. The scout keeps its input open across hints and reopens only for another file
-// (or another record of the same file index).
+// (or another record of the same file index). It opens no file found replaced since its record was
+// made, and stores no picture once its file's status says so.
 //
 // Threads: hint, has_pending_hint, stop and set_hwaccel_setting on the GUI thread; run on the
 // scout's task ("video" pool, low priority). The lock guards the waiting hint, the active flag and

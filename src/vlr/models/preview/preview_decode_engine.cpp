@@ -70,7 +70,7 @@ PreviewDecodeEngine::~PreviewDecodeEngine() {
     link_->engine = nullptr;
 }
 
-DecoderCallbacks PreviewDecodeEngine::callbacks() const {
+DecoderCallbacks PreviewDecodeEngine::callbacks(const std::string& path) const {
     std::weak_ptr<Link> link = link_;
     DecoderCallbacks callbacks;
     callbacks.on_hwaccel_probed = [link] {
@@ -78,6 +78,9 @@ DecoderCallbacks PreviewDecodeEngine::callbacks() const {
     };
     callbacks.on_decode_error = [link](const std::string& message) {
         if (auto l = link.lock()) l->with_engine([&](PreviewDecodeEngine& e) { e.emit_decode_warning(message); });
+    };
+    callbacks.on_source_changed = [link, path = QString::fromStdString(path)] {
+        if (auto l = link.lock()) l->with_engine([&](PreviewDecodeEngine& e) { emit e.source_changed(path); });
     };
     return callbacks;
 }
@@ -204,7 +207,8 @@ void PreviewDecodeEngine::start_session_for_file(int file_idx) {
     if (sessions_.count(file_idx) || !task_manager_) return;
     auto record = records_.find(file_idx);
     if (record == records_.end() || record->second->frame_times.empty()) return;
-    auto session = std::make_shared<DecodeSession>(record->second, cache_, hwaccel_setting_, callbacks());
+    auto session = std::make_shared<DecodeSession>(record->second, cache_, hwaccel_setting_,
+                                                   callbacks(record->second->container->path));
     sessions_[file_idx].session = session;
     // One thread per record for the sessions, one more so the scout never waits behind them.
     task_manager_->set_pool_size(VIDEO_POOL, std::max<int>(1, static_cast<int>(records_.size())) + 1);

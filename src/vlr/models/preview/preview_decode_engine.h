@@ -117,6 +117,8 @@ public:
 signals:
     void hwaccel_status_changed();
     void decode_warning(const QString& message);
+    // A session found its file replaced since it was opened and ended (any thread emits it).
+    void source_changed(const QString& path);
 
 private:
     struct Link;
@@ -139,7 +141,8 @@ private:
     void start_scout_task();
     void on_scout_ended(bool failed);
     void stop_scout();
-    DecoderCallbacks callbacks() const;
+    // What the sessions of the file at `path` tell the engine.
+    DecoderCallbacks callbacks(const std::string& path) const;
 
     std::shared_ptr<FrameImageCache> cache_;
     std::shared_ptr<Link> link_;

@@ -212,6 +212,21 @@ ProjectSerializer::WriteOutcome ProjectSerializer::write_project(const std::stri
     return {true, native_path(target), {}};
 }
 
+namespace {
+
+// A refused file of this size or more gives back what reading it took (see load_project).
+constexpr std::uintmax_t RELEASE_AFTER_REFUSAL_BYTES = std::uintmax_t{8} << 20;
+
+// Gives the allocator's free pages back to the system when it goes, if asked to by then.
+struct ReleaseWhenDone {
+    bool wanted = false;
+    ~ReleaseWhenDone() {
+        if (wanted) splicora::release_freed_memory();
+    }
+};
+
+}  // namespace
+
 bool cut_count_fits(std::size_t cuts, std::size_t file_bytes) {
     const std::size_t most = std::numeric_limits<std::size_t>::max();
     const std::size_t bound = file_bytes > (most - LOAD_BYTES_CONSTANT) / LOAD_BYTES_PER_FILE_BYTE
@@ -230,6 +245,10 @@ std::optional<Json> ProjectSerializer::load_project(const std::string& file_path
         return std::nullopt;
     };
     try {
+        // Made first, so it goes last: the text and the values of a large file that is refused are
+        // millions of small blocks, which the allocator keeps in its pools once they are freed
+        // (hundreds of MB held for nothing by a window that shows only the refusal).
+        ReleaseWhenDone release;
         const fs::path path(file_path);
         std::error_code ec;
         if (file_path.empty() || !fs::exists(path, ec)) {
@@ -249,6 +268,7 @@ std::optional<Json> ProjectSerializer::load_project(const std::string& file_path
             return fail("Project file of " + std::to_string(size) + " bytes exceeds the limit of " +
                         std::to_string(MAX_PROJECT_FILE_BYTES) + " bytes");
         }
+        release.wanted = size >= RELEASE_AFTER_REFUSAL_BYTES;
         auto text = read_file(path);
         if (!text) {
             last_load_failure_ = LoadFailure::UNREADABLE;
@@ -291,6 +311,7 @@ std::optional<Json> ProjectSerializer::load_project(const std::string& file_path
             return fail(SCHEMA_ERROR_MESSAGE);
         }
         last_load_failure_ = LoadFailure::NONE;
+        release.wanted = false;
         emit load_completed(native_path(file_path));
         return data;
     } catch (const std::exception& e) {

@@ -431,6 +431,46 @@ Json CloudTranscriptionModel::make_transcription_request(const std::string& audi
     return answer;
 }
 
+std::optional<TranscriptionSegment> transcription_of_answer(const Json& answer, double start_time, double end_time,
+                                                            std::optional<int> track_id) {
+    const auto words_item = answer.find("words");
+    if (words_item == answer.end() || words_item->is_null() || (words_item->is_array() && words_item->empty()))
+        throw CloudTranscriptionError(NO_WORDS_RETURNED);
+    if (!words_item->is_array())
+        throw std::invalid_argument(std::string("\"words\" is ") + words_item->type_name() + ", not a list");
+
+    std::vector<WordTiming> words;
+    std::vector<double> turns;
+    std::optional<Json> speaker;
+    for (const Json& item : *words_item) {
+        if (!item.is_object())
+            throw std::invalid_argument(std::string("a word item is ") + item.type_name() + ", not an object");
+        const auto type = item.find("type");
+        if (type == item.end() || !type->is_string() || type->get_ref<const std::string&>() != "word") continue;
+        WordTiming word;
+        const auto text = item.find("text");
+        if (text != item.end()) word.word = text->is_string() ? text->get<std::string>() : json_dumps(*text);
+        word.start = start_time + seconds_of(item, "start");
+        word.end = start_time + seconds_of(item, "end");
+        const auto speaker_id = item.find("speaker_id");
+        if (speaker_id != item.end() && !speaker_id->is_null() && (!speaker || *speaker != *speaker_id)) {
+            if (speaker) turns.push_back(word.start);
+            speaker = *speaker_id;
+        }
+        words.push_back(std::move(word));
+    }
+    if (words.empty()) return std::nullopt;
+
+    TranscriptionSegment segment;
+    segment.start = start_time;
+    segment.end = end_time;
+    segment.text = join_words(words);
+    segment.words = std::move(words);
+    segment.track_id = track_id;
+    segment.speaker_turns = std::move(turns);
+    return segment;
+}
+
 std::optional<TranscriptionSegment> CloudTranscriptionModel::transcribe_audio(std::span<const float> audio,
                                                                               double start_time, double end_time,
                                                                               std::optional<int> track_id,
@@ -450,42 +490,9 @@ std::optional<TranscriptionSegment> CloudTranscriptionModel::transcribe_audio(st
         ++attempts;
         try {
             const Json answer = make_transcription_request(audio_data);
-            const auto words_item = answer.find("words");
-            if (words_item == answer.end() || words_item->is_null() || (words_item->is_array() && words_item->empty()))
-                throw CloudTranscriptionError(NO_WORDS_RETURNED);
-            if (!words_item->is_array())
-                throw std::invalid_argument(std::string("\"words\" is ") + words_item->type_name() + ", not a list");
-
-            std::vector<WordTiming> words;
-            std::vector<double> turns;
-            std::optional<Json> speaker;
-            for (const Json& item : *words_item) {
-                if (!item.is_object())
-                    throw std::invalid_argument(std::string("a word item is ") + item.type_name() + ", not an object");
-                const auto type = item.find("type");
-                if (type == item.end() || !type->is_string() || type->get_ref<const std::string&>() != "word") continue;
-                WordTiming word;
-                const auto text = item.find("text");
-                if (text != item.end()) word.word = text->is_string() ? text->get<std::string>() : json_dumps(*text);
-                word.start = start_time + seconds_of(item, "start");
-                word.end = start_time + seconds_of(item, "end");
-                const auto speaker_id = item.find("speaker_id");
-                if (speaker_id != item.end() && !speaker_id->is_null() && (!speaker || *speaker != *speaker_id)) {
-                    if (speaker) turns.push_back(word.start);
-                    speaker = *speaker_id;
-                }
-                words.push_back(std::move(word));
-            }
-            if (words.empty()) return std::nullopt;
-
-            TranscriptionSegment segment;
-            segment.start = start_time;
-            segment.end = end_time;
-            segment.text = join_words(words);
-            segment.words = std::move(words);
-            segment.track_id = track_id;
-            segment.speaker_turns = std::move(turns);
-            transcribed_duration_ = transcribed_duration_ + (end_time - start_time);
+            std::optional<TranscriptionSegment> segment =
+                transcription_of_answer(answer, start_time, end_time, track_id);
+            if (segment) transcribed_duration_ = transcribed_duration_ + (end_time - start_time);
             return segment;
         } catch (...) {
             last_error = std::current_exception();

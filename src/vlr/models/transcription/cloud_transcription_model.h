@@ -51,6 +51,13 @@ public:
     using CloudError::CloudError;
 };
 
+// The transcription in a successful answer of the service for the stretch from `start_time` to
+// `end_time` (its words' times count from `start_time`); absent when the answer holds no item of
+// type "word". Throws CloudTranscriptionError(NO_WORDS_RETURNED) when it holds no words at all and
+// std::invalid_argument when "words" is not a list of objects.
+std::optional<TranscriptionSegment> transcription_of_answer(const Json& answer, double start_time, double end_time,
+                                                            std::optional<int> track_id = std::nullopt);
+
 class CloudTranscriptionModel : public QObject {
     Q_OBJECT
 

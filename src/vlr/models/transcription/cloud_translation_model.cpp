@@ -13,8 +13,9 @@ namespace {
 
 const splicora::logging::Logger logger("vlr.models.cloud_translation_model");
 
-// The translations of a successful answer; exactly `count` texts, or CloudTranslationError.
-std::vector<std::string> translations_of(const Json& answer, std::size_t count) {
+}  // namespace
+
+std::vector<std::string> translations_of_answer(const Json& answer, std::size_t count) {
     const auto found = answer.find("translations");
     const Json translations = found == answer.end() ? Json::array() : *found;
     if (!translations.is_array())
@@ -33,8 +34,6 @@ std::vector<std::string> translations_of(const Json& answer, std::size_t count) 
     }
     return out;
 }
-
-}  // namespace
 
 CloudTranslationModel::CloudTranslationModel(CloudTokenProvider* token_provider)
     : QObject(nullptr), token_provider_(token_provider), base_url_(get_api_base_url()) {}
@@ -92,7 +91,7 @@ std::vector<std::string> CloudTranslationModel::translate_chunk(const std::vecto
         try {
             const Json answer = post_cloud_request(base_url_, TRANSLATION_PATH, body, timeout, cancelled);
             if (const auto failure = cloud_answer_failure(answer)) throw CloudTranslationError(*failure);
-            return translations_of(answer, texts.size());
+            return translations_of_answer(answer, texts.size());
         } catch (...) {
             last_error = std::current_exception();
         }

@@ -36,6 +36,10 @@ public:
     using CloudError::CloudError;
 };
 
+// The translations in a successful answer of the service: exactly `count` texts, in order. Throws
+// CloudTranslationError when it holds no list of `count` texts.
+std::vector<std::string> translations_of_answer(const Json& answer, std::size_t count);
+
 class CloudTranslationModel : public QObject {
     Q_OBJECT
 

@@ -401,6 +401,51 @@ TEST_F(LeavingAnEdit, AFileReplacedWhileOpenIsOfferedToBeOpenedAgain) {
     EXPECT_FALSE(dialog_open("changedMediaDialog"));
 }
 
+// The preview of a file that another file took the place of, as it reads the new file: the
+// changed-file message in place of a picture (neither "Loading picture…" nor pictures of both
+// files), at both common sizes; it stays when the dialog is left, and its own offer opens the file again.
+TEST_F(LeavingAnEdit, ThePreviewOfAReplacedFileSaysSoAndOpensItAgain) {
+    if (rerun_under_xvfb()) return;
+    const fs::path a = copy(clip("scene_leaving_a.mp4"), "replaced_in_preview.mp4");
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(a));
+    const fs::path other = ffmpeg_fixture(
+        "scene_leaving_3s.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=3", "-f", "lavfi", "-i",
+                                 "sine=frequency=440:sample_rate=48000:duration=3", "-c:v", "libx264", "-preset",
+                                 "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
+    fs::copy_file(other, a, fs::copy_options::overwrite_existing);
+    // The preview reads the new file for a picture it does not hold yet.
+    QMetaObject::invokeMethod(child(ws, "transport"), "seekToTime", Q_ARG(double, 1.6));
+    const QString message = QString::fromStdString(a.string()) +
+                            " has changed since it was opened: another file was put in its place. Open it again to "
+                            "go on playing and exporting it.";
+    ASSERT_TRUE(spin_until([&] { return find(window, "previewChangedText") != nullptr; }, 20000));
+    EXPECT_EQ(text_of(find(window, "previewChangedText")), message);
+    EXPECT_EQ(find(window, "previewPlaceholder"), nullptr);
+    EXPECT_EQ(find(window, "videoPreview"), nullptr);
+    ASSERT_TRUE(spin_until([&] { return dialog_open("changedMediaDialog"); }, 10000));
+    ASSERT_TRUE(click(window, "changedMediaCancelButton"));
+    ASSERT_TRUE(spin_until([&] { return !dialog_open("changedMediaDialog"); }, 10000));
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        show(window, w, h);
+        settle(window);
+        QQuickItem* button = find(window, "previewOpenAgainButton");
+        ASSERT_NE(button, nullptr) << w;
+        EXPECT_TRUE(scene_rect(find(window, "previewArea")).contains(scene_rect(button))) << w;
+        EXPECT_EQ(as_lines(text_layout_problems(window, find(window, "previewArea"))), "") << w;
+        grab(window, "preview_of_replaced_file_" + std::to_string(w));
+    }
+    ASSERT_TRUE(click(window, "previewOpenAgainButton"));
+    ASSERT_TRUE(spin_until(
+        [&] {
+            return child(ws, "mediaSession")->property("mediaStatus").toString() == "ready" &&
+                   child(ws, "mediaSession")->property("mediaDuration").toDouble() > 2.5;
+        },
+        20000));
+    EXPECT_EQ(child(ws, "mediaSession")->property("changedMediaMessage").toString(), "");
+    ASSERT_TRUE(spin_until([&] { return find(window, "videoPreview") != nullptr; }, 10000));
+    EXPECT_EQ(find(window, "previewChangedText"), nullptr);
+}
+
 // A project whose media file was moved: opening it offers to look for the file. A file of another
 // length is refused with the reason and the offer stands; the moved file opens the project with its
 // cuts, and the project counts as changed until it is saved with the new path.

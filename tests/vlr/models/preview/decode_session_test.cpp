@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "preview_fixtures.h"
 #include "vlr/models/preview/decode_session.h"
@@ -256,6 +263,72 @@ TEST_F(DecodeSessionRun, UnreadableFileFailsTheRun) {
     DecodeSession session(broken, std::make_shared<FrameImageCache>());
     EXPECT_ANY_THROW(session.run());
     EXPECT_TRUE(session.wait_finished(0));
+}
+
+// A file that another file took the place of, before the session opens it or while it decodes:
+// the session stores none of the other file's pictures, tells it once and ends with the reason.
+TEST_F(DecodeSessionRun, AFileReplacedSinceItWasOpenedIsNotDecoded) {
+    const auto other = clip("session_h264_other_3s.mp4", 3, h264_bframes(), {"-vf", "negate"});
+    ASSERT_FALSE(other.empty());
+    const auto dir = vlr::test::scratch_dir("preview_replaced");
+    const auto copied_over = [&](const std::filesystem::path& p) {
+        std::filesystem::copy_file(other, p, std::filesystem::copy_options::overwrite_existing);
+    };
+    const auto moved_in = [&](const std::filesystem::path& p) {
+        std::filesystem::copy_file(other, dir / "moved.mp4", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::rename(dir / "moved.mp4", p);
+    };
+    // The same size and time stamps: only the blocks the fingerprint reads tell it.
+    const auto rewritten = [](const std::filesystem::path& p) {
+        struct stat before {};
+        ASSERT_EQ(::stat(p.c_str(), &before), 0);
+        std::string bytes = vlr::test::read_text(p);
+        for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) bytes[i] = static_cast<char>(~bytes[i]);
+        std::fstream(p, std::ios::in | std::ios::out | std::ios::binary).write(bytes.data(), bytes.size());
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> replace;
+        bool while_decoding;
+    };
+    for (const Case& c : {Case{"the same size and time stamps, before", rewritten, false},
+                          Case{"another length copied over it, before", copied_over, false},
+                          Case{"another length copied over it, while decoding", copied_over, true},
+                          Case{"another file moved into its place, while decoding", moved_in, true}}) {
+        SCOPED_TRACE(c.what);
+        const auto source = vlr::test::copy_file_to(path, dir / "source.mp4");
+        auto replaced = std::make_shared<SessionParams>(*params);
+        replaced->container = open_container(source);
+        auto cache = std::make_shared<FrameImageCache>(1000);
+        std::atomic<int> told{0};
+        DecoderCallbacks callbacks;
+        callbacks.on_source_changed = [&] { ++told; };
+        session = std::make_unique<DecodeSession>(replaced, cache, "off", callbacks);
+        session->update_playback(10, false);
+        std::size_t stored_before = 0;
+        if (c.while_decoding) {
+            start(*session);
+            ASSERT_TRUE(arrives(*cache, 34));
+            ASSERT_TRUE(settles(*session));
+            stored_before = cache->count();
+            c.replace(source);
+            // Ahead within reach of sequential decoding: pictures read on from where it stopped.
+            session->update_playback(60, false);
+        } else {
+            c.replace(source);
+            start(*session);
+        }
+        ASSERT_TRUE(session->wait_finished(60000));
+        worker.join();
+        EXPECT_EQ(std::exchange(failure, ""), source.string() + " has changed since it was opened");
+        EXPECT_TRUE(session->source_changed());
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(cache->count(), stored_before);
+        for (std::int64_t i = 35; i < 150; ++i) EXPECT_EQ(cache->imageForIndex(i), nullptr) << i;
+        session.reset();
+    }
 }
 
 }  // namespace

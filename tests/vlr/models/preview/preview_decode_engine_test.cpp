@@ -195,6 +195,22 @@ TEST_F(PreviewEngineTest, UnopenableFileIsUnregistered) {
     EXPECT_TRUE(spin_until([&] { return engine->session_indices().empty(); }, 3000));
 }
 
+TEST_F(PreviewEngineTest, AFileReplacedBeforeThePreviewOpensItIsReportedAndNotDecoded) {
+    // Indexed, then another recording copied over it before the preview opens it.
+    const auto dir = vlr::test::scratch_dir("preview_replaced");
+    const auto path = vlr::test::copy_file_to(clip_100(), dir / "preview.mp4");
+    auto container = open_container(path);
+    std::filesystem::copy_file(clip_50(), path, std::filesystem::copy_options::overwrite_existing);
+    auto engine = make_engine();
+    std::vector<QString> told;
+    QObject::connect(engine.get(), &PreviewDecodeEngine::source_changed, engine.get(),
+                     [&](const QString& changed) { told.push_back(changed); });
+    engine->set_media_container(container);
+    EXPECT_TRUE(spin_until([&] { return engine->session_indices().empty() && !told.empty(); }, 10000));
+    EXPECT_EQ(told, std::vector<QString>{QString::fromStdString(path.string())});
+    EXPECT_EQ(cache->count(), 0);
+}
+
 // Two joined files with the default-sized cache filled by working through the first file, so that
 // what the second file decoded at the start has been thrown out since.
 class JoinAfterFullCacheTest : public ::testing::Test {
