@@ -772,7 +772,8 @@ struct AudioSource {
     std::string file;
     std::vector<std::string> audio_args;
     int frame_rate = 30;
-    // The sound of a seam lands within a millisecond of its place (else within half a packet).
+    // The sound of a seam lands within a millisecond of its place (else within half a packet):
+    // where the codec's packets can be cut to the sample or made of other lengths.
     bool exact_seams = false;
     std::string rate = "";  // the picture rate, when not frame_rate
     // A steady tone (with a little noise, which gives the sound one lag) instead of pink noise:
@@ -799,14 +800,17 @@ const std::vector<AudioSource>& audio_sources() {
         {"mp3_mkv", "seam_mp3.mkv", {"-c:a", "libmp3lame", "-b:a", "128k"}},
         // FLAC's packets of 96 ms, whose frames are cut to the sample at every seam.
         {"flac_mkv", "seam_flac.mkv", {"-c:a", "flac"}, 30, true},
-        // Opus in MP4, whose edit list hides its pre-skip.
-        {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}},
+        // Opus in MP4, whose edit list hides its pre-skip; Opus's seams are encoded again in frames
+        // of 2.5 to 20 ms that put the sound after them within a millisecond of its place.
+        {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}, 30, true},
+        // 24 fps, whose groups of pictures (625 ms) hold no whole number of Opus's 20 ms packets.
+        {"opus_mp4_24fps", "seam_opus_24.mp4", {"-c:a", "libopus", "-b:a", "96k"}, 24, true},
         // PCM as cameras store it, cut to the sample at every seam.
         {"pcm_mov", "seam_pcm.mov", {"-c:a", "pcm_s16le"}, 30, true},
         {"aac_mp4_tone", "seam_aac_tone.mp4", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "", true},
         {"aac_ts_tone", "seam_aac_tone.ts", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "", true},
         // (Last: the Opus segment files' source.)
-        {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
+        {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}, 30, true},
     };
     return all;
 }
@@ -842,7 +846,7 @@ double residual(const std::vector<float>& out, long at, const std::vector<float>
 
 // One cut, and eight: nine ranges every three seconds, each from inside one group to inside the
 // next, so that at keyframes only every third group is left out. The bounds are picture times.
-// Thirteen (AAC, where the pictures' groups are not kept whole): fourteen ranges of 35 pictures,
+// Thirteen (AAC and Opus at 24 fps, where the pictures' groups are not kept whole): fourteen ranges of 35 pictures,
 // 22 pictures apart, so that the seams fall at many places of a packet against the pictures.
 std::vector<TimeRange> seam_ranges(int cuts) {
     if (cuts == 1) return {{Fraction(7, 30), Fraction(106, 30)}, {Fraction(184, 30), Fraction(277, 30)}};
@@ -867,7 +871,9 @@ std::vector<AudioSeamCase> audio_seam_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
         for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
             for (const int cuts : {1, 8, 13})
-                if (cuts != 13 || (audio_sources()[s].name.rfind("aac_", 0) == 0 && mode != VideoExportMode::KEYFRAMES))
+                if (cuts != 13 ||
+                    ((audio_sources()[s].name.rfind("aac_", 0) == 0 || audio_sources()[s].name == "opus_mp4_24fps") &&
+                     mode != VideoExportMode::KEYFRAMES))
                     out.emplace_back(s, mode, cuts);
     return out;
 }
@@ -959,8 +965,8 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
         lags << " " << *lag;
         // The pictures stay on the source's frame grid; a seam's sound starts at the packet
         // nearest to its place, so its lag stays within half a packet of the file's start, however
-        // many seams come before it. Where the codec's packets can be cut anywhere (PCM), the
-        // sound lands within a millisecond.
+        // many seams come before it. Where the codec's packets can be cut anywhere (PCM, FLAC) or made
+        // of other lengths (Opus), the sound lands within a millisecond.
         if (!first_lag) first_lag = *lag;
         EXPECT_LE(std::abs(*first_lag), half_packet + rate / 1000) << "lags" << lags.str();
         const double allowed = src.exact_seams ? rate / 1000 : half_packet + rate / 1000;
@@ -1093,7 +1099,8 @@ TEST_P(SampleExactSegments, EachFileHoldsTheSoundOfItsPictures) {
 std::vector<SampleExactSegmentCase> sample_exact_segment_cases() {
     std::vector<SampleExactSegmentCase> out;
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
-        if (audio_sources()[s].exact_seams)
+        // (A file's copied Opus starts at a packet's boundary.)
+        if (audio_sources()[s].exact_seams && audio_sources()[s].name.rfind("opus_", 0) != 0)
             for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
                 out.emplace_back(s, mode);
     return out;
@@ -1259,7 +1266,8 @@ std::vector<AudioStartCase> audio_start_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s) {
         const std::string& name = audio_sources()[s].name;
         const std::string ext = fs::path(audio_sources()[s].file).extension().string();
-        if (name == "aac_mp4_60fps" || name == "mp2_ts" || audio_sources()[s].tone) continue;
+        if (name == "aac_mp4_60fps" || name == "mp2_ts" || audio_sources()[s].tone || name == "opus_mp4_24fps")
+            continue;
         out.emplace_back(s, ext);
         // Opus and AAC into the other family of containers.
         if (name == "opus_mkv") out.emplace_back(s, ".mp4");
