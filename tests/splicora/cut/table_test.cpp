@@ -781,6 +781,10 @@ struct AudioSource {
     // leaves half a packet of the tone fading out and back with a click, which the codec's noise
     // on pink noise hides.
     bool tone = false;
+    // The picture size (else 160x90), and how the pictures are coded and the file is written
+    // besides.
+    std::string size = "";
+    std::vector<std::string> video_args = {};
 };
 
 const std::vector<AudioSource>& audio_sources() {
@@ -795,6 +799,19 @@ const std::vector<AudioSource>& audio_sources() {
         {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
         // As broadcasts are: 25 fps, whose pictures and AC-3 packets (32 ms) meet every 4 s only.
         {"ac3_ts_25fps", "seam_ac3_25.ts", {"-c:a", "ac3", "-b:a", "192k"}, 25},
+        // And as they are recorded: interlaced, the fields top first, the file's clock starting
+        // ten minutes in and the sound before the first picture.
+        {"ac3_ts_25i",
+         "seam_ac3_25i.ts",
+         {"-c:a", "ac3", "-b:a", "192k"},
+         25,
+         false,
+         "",
+         false,
+         "160x96",
+         {"-vf", "setfield=tff", "-flags", "+ildct+ilme", "-top", "1", "-af",
+          "atrim=start=0.0173,asetpts=PTS-STARTPTS+0.0173/TB", "-muxdelay", "0.7", "-output_ts_offset", "600",
+          "-pes_payload_size", "0"}},
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
         // MP3's packets take bytes of the ones before them (its bit reservoir).
         {"mp3_mkv", "seam_mp3.mkv", {"-c:a", "libmp3lame", "-b:a", "128k"}},
@@ -821,10 +838,11 @@ const std::string SEAM_TONE = "aevalsrc=0.31*sin(2*PI*1000*t)+0.04*(random(0)-0.
 fs::path make_audio_source(const AudioSource& src) {
     return vlr::test::ffmpeg_fixture(
         src.file, join({{"-f", "lavfi", "-i",
-                         "testsrc2=size=160x90:rate=" + (src.rate.empty() ? std::to_string(src.frame_rate) : src.rate) +
-                             ":duration=27",
+                         "testsrc2=size=" + (src.size.empty() ? "160x90" : src.size) +
+                             ":rate=" + (src.rate.empty() ? std::to_string(src.frame_rate) : src.rate) + ":duration=27",
                          "-f", "lavfi", "-i", src.tone ? SEAM_TONE : SEAM_NOISE},
                         x264(false, src.frame_rate),
+                        src.video_args,
                         src.audio_args}));
 }
 
@@ -1135,9 +1153,12 @@ TEST_P(CutSound, NeverComesBackAtASeam) {
                 std::to_string(ranges[k + 1].first.to_double()) + ")";
     const fs::path source = vlr::test::ffmpeg_fixture(
         "cut_tone_" + src.file,
-        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=" + std::to_string(src.frame_rate) + ":duration=27",
+        join({{"-f", "lavfi", "-i",
+               "testsrc2=size=" + (src.size.empty() ? "160x90" : src.size) + ":rate=" + std::to_string(src.frame_rate) +
+                   ":duration=27",
                "-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*1000*t)*(" + tone + "):s=48000:d=27"},
               x264(false, src.frame_rate),
+              src.video_args,
               src.audio_args}));
     ASSERT_FALSE(source.empty());
     MediaContainer mc(source.string());
@@ -1202,7 +1223,7 @@ std::vector<std::size_t> cut_sound_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
         // (MP3 in Matroska plays its encoder's delay late against the pictures: the tone would
         // reach into the kept ranges in the source already.)
-        for (const char* name : {"aac_mp4", "aac_ts", "ac3_ts", "ac3_ts_25fps", "mp2_ts"})
+        for (const char* name : {"aac_mp4", "aac_ts", "ac3_ts", "ac3_ts_25fps", "ac3_ts_25i", "mp2_ts"})
             if (audio_sources()[s].name == name) out.push_back(s);
     return out;
 }
