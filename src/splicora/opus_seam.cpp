@@ -105,7 +105,8 @@ std::optional<std::vector<PacketPtr>> encode_opus_seam(const AudioTrack& track, 
     const AVCodecParameters* par = track.av_stream->codecpar;
     const int channels = par->ch_layout.nb_channels;
     // Mono and stereo only (channel mapping family 0): others are coded as several streams.
-    if (par->codec_id != AV_CODEC_ID_OPUS || par->sample_rate != RATE || channels < 1 || channels > 2) return std::nullopt;
+    if (par->codec_id != AV_CODEC_ID_OPUS || par->sample_rate != RATE || channels < 1 || channels > 2)
+        return std::nullopt;
     if (par->extradata && par->extradata_size >= 19 && par->extradata[18] != 0) return std::nullopt;
     if (seam.length <= 0 || seam.length % OPUS_FRAME_STEP_SAMPLES != 0) return std::nullopt;
     const std::size_t count = std::min<std::size_t>(track.packets.size(), track.frame_times_pts.size());
@@ -127,8 +128,8 @@ std::optional<std::vector<PacketPtr>> encode_opus_seam(const AudioTrack& track, 
         const PacketView view = track.packets[before_end];
         have += opus_packet_samples(view.get());
     }
-    const auto before = decode(track, channels, back_by(track, warm_first, DECODER_SETTLE_SAMPLES), warm_first,
-                               before_end);
+    const auto before =
+        decode(track, channels, back_by(track, warm_first, DECODER_SETTLE_SAMPLES), warm_first, before_end);
     // The sound after it: the source's up to the packet copied after the seam, over the whole seam,
     // and on past that packet's start as far as the encoder looks ahead.
     const std::size_t after_from = back_by(track, seam.after_first, seam.length);
@@ -137,7 +138,8 @@ std::optional<std::vector<PacketPtr>> encode_opus_seam(const AudioTrack& track, 
         const PacketView view = track.packets[after_end];
         have += opus_packet_samples(view.get());
     }
-    const auto after = decode(track, channels, back_by(track, after_from, DECODER_SETTLE_SAMPLES), after_from, after_end);
+    const auto after =
+        decode(track, channels, back_by(track, after_from, DECODER_SETTLE_SAMPLES), after_from, after_end);
     if (!before || !after) return std::nullopt;
 
     std::int64_t warm_up = 0;  // samples before the seam's first packet
