@@ -161,7 +161,8 @@ std::optional<std::vector<PacketPtr>> encode_opus_seam(const AudioTrack& track, 
     // Where the sound changes over (samples from the seam's first packet): where both sides keep
     // sound, at the place asked for; else the sound before ends where its kept sound does and the
     // sound after starts where its own does, silent between.
-    const std::int64_t kept_end = std::clamp<std::int64_t>(seam.kept_end, 0, before_samples - warm_up);
+    const std::int64_t kept_end =
+        std::clamp<std::int64_t>(seam.kept_end, 0, std::min(before_samples - warm_up, seam.length));
     const std::int64_t kept_start = std::clamp<std::int64_t>(seam.kept_start, 0, seam.length);
     const std::int64_t before_to = kept_start <= kept_end ? std::clamp(seam.change_at, kept_start, kept_end) : kept_end;
     const std::int64_t after_from_sample = std::max(before_to, kept_start);
