@@ -846,21 +846,33 @@ std::optional<PassthruAudioCutter::OpusSeamStart> PassthruAudioCutter::opus_seam
     held_.resize(h);
     OpusSeamStart out;
     Fraction at = from;
+    // Where the output's time base is finer than the source's (Ogg and MP4 count Opus in samples,
+    // Matroska in milliseconds), the packets made are stamped in it: their lengths of 2.5 ms steps
+    // would otherwise be rounded to the source's ticks, each a little into the next.
+    const Fraction out_tb = cut::to_fraction(out_stream_->time_base);
+    const bool finer = out_stream_->time_base.num > 0 && out_stream_->time_base.den > 0 && out_tb < in_tb;
     for (PacketPtr& packet : *packets) {
         const Fraction packet_length = Fraction(opus_packet_samples(packet.get())) / per_tick;
         std::int64_t pts = at.trunc();
-        if (pts <= prev_pts) {
+        const bool corrected = pts <= prev_pts;
+        if (corrected) {
             diagnostic(AUDIO_PTS_CORRECTION);
             pts = saturating_add(prev_pts, 1);
         }
-        packet->pts = saturating_add(pts, written_ahead_);
+        if (finer && !corrected) {
+            packet->pts = ((at + Fraction(written_ahead_)) * in_tb / out_tb).floor();
+            packet->duration = std::max<std::int64_t>(1, (packet_length * in_tb / out_tb).floor());
+            packet->time_base = out_stream_->time_base;
+        } else {
+            packet->pts = saturating_add(pts, written_ahead_);
+            packet->duration = std::max<std::int64_t>(1, packet_length.floor());
+            packet->time_base = track_.av_stream->time_base;
+        }
         packet->dts = AV_NOPTS_VALUE;
-        packet->duration = std::max<std::int64_t>(1, packet_length.floor());
         packet->stream_index = out_stream_->index;
-        packet->time_base = track_.av_stream->time_base;
         packet->flags = AV_PKT_FLAG_KEY;
         prev_pts = pts;
-        last_ticks_ = packet->duration;
+        last_ticks_ = std::max<std::int64_t>(1, packet_length.floor());
         last_length_ = packet_length;
         at += packet_length;
         out.packets.push_back(std::move(packet));

@@ -1073,6 +1073,48 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
 
+// Copied Opus written into a file of sound only (Ogg): without pictures to go by, each kept range's
+// sound lands within a millisecond of where the ranges before it end, at all thirteen seams. The
+// ranges lie on whole milliseconds, as the source's clock has them, and each is 1167 ms long,
+// so that the seams fall at every place of a packet. (Ogg's readers rebuild the packets' times
+// from its pages: they are not judged here.)
+TEST(OpusSoundOnly, EachRangeLandsWithinAMillisecondOfItsPlace) {
+    const auto src = std::find_if(audio_sources().begin(), audio_sources().end(),
+                                  [](const AudioSource& s) { return s.name == "opus_mkv"; });
+    ASSERT_NE(src, audio_sources().end());
+    const fs::path source = make_audio_source(*src);
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    std::vector<TimeRange> ranges;
+    for (int k = 0; k < 14; ++k) ranges.emplace_back(Fraction(233 + 1900 * k, 1000), Fraction(1400 + 1900 * k, 1000));
+    const fs::path out = vlr::test::scratch_dir("opus_sound_only") / "out.ogg";
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    ASSERT_EQ(splicora_cut(mc, ranges, out.string(), {.audio_export_info = &audio, .log_level = "error"}),
+              CutOutcome::COMPLETED);
+    EXPECT_EQ(decode_errors(out), "");
+    const DecodedAudio out_sound = decoded_audio(out);
+    const DecodedAudio src_sound = decoded_audio(source);
+    ASSERT_FALSE(out_sound.samples.empty() || src_sound.samples.empty());
+    const double rate = 48000;
+    const double after_seam = 0.04;
+    double out_time = 0;
+    std::optional<long> first_lag;
+    std::ostringstream lags;
+    for (const auto& [from, to] : ranges) {
+        const long out_index = std::lround((out_time + after_seam - out_sound.audio_start) * rate);
+        const long src_index =
+            std::lround(((mc.start_time + from).to_double() + after_seam - src_sound.audio_start) * rate);
+        const auto lag = best_lag(out_sound.samples, out_index, src_sound.samples, src_index, 2048, 1440);
+        ASSERT_TRUE(lag.has_value()) << "at " << out_time << " s";
+        lags << " " << *lag;
+        if (!first_lag) first_lag = *lag;
+        EXPECT_LE(std::abs(*lag - *first_lag), rate / 1000) << "at " << out_time << " s: lags" << lags.str();
+        out_time += (to - from).to_double();
+    }
+    RecordProperty("lags", lags.str());
+}
+
 // Segment files of sound that is cut to the sample (PCM, FLAC): each file's sound starts and ends
 // with its pictures, within a millisecond.
 using SampleExactSegmentCase = std::tuple<std::size_t, VideoExportMode>;
