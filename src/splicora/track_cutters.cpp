@@ -5,6 +5,7 @@
 #include "splicora/checked_math.h"
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/opus_packet.h"
+#include "splicora/opus_seam.h"
 #include "splicora/video_cutter.h"
 
 #include <algorithm>
@@ -797,6 +798,93 @@ void PassthruAudioCutter::smooth_seam(std::vector<Placed>& before, std::vector<P
     }
 }
 
+std::optional<PassthruAudioCutter::OpusSeamStart> PassthruAudioCutter::opus_seam(const CutSegment& cut_segment,
+                                                                                 std::size_t start_index) {
+    const AVCodecParameters* par = track_.av_stream->codecpar;
+    if (par->codec_id != AV_CODEC_ID_OPUS || par->sample_rate != 48000 || !lengths_.exact() || !previous_end_ ||
+        held_.size() < SEAM_PACKETS)
+        return std::nullopt;
+    const std::size_t h = held_.size() - SEAM_PACKETS;
+    const std::size_t first_before = held_[h].index;
+    for (std::size_t j = h; j < held_.size(); ++j)
+        if (held_[j].index != first_before + (j - h)) return std::nullopt;
+    const auto& pts_list = track_.frame_times_pts;
+    const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
+    if (start_index == held_.back().index + 1) return std::nullopt;
+    const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    const Fraction per_tick = in_tb * Fraction(par->sample_rate);
+    // The packets made run from where the first of those they replace was placed to where the
+    // first copied after them belongs (its source time on the output timeline), to the nearest
+    // step. They replace the first SEAM_PACKETS after the seam, or fewer where the segment is too
+    // short for a copied packet to follow them inside it.
+    const Fraction from = held_[h].at;
+    std::size_t after_first = start_index + SEAM_PACKETS;
+    const auto fits = [&](std::size_t i) {
+        return i + 1 < count && Fraction(pts_list[i]) + shift + lengths_.of(i) <= output_end;
+    };
+    while (after_first > start_index && !fits(after_first)) --after_first;
+    if (!fits(after_first)) return std::nullopt;
+    const Fraction wanted = Fraction(pts_list[after_first]) + shift;
+    const Fraction step(OPUS_FRAME_STEP_SAMPLES);
+    const std::int64_t length = ((wanted - from) * per_tick / step).round() * OPUS_FRAME_STEP_SAMPLES;
+    if (length < 4 * OPUS_FRAME_STEP_SAMPLES) return std::nullopt;
+    const Fraction end = from + Fraction(length) / per_tick;
+    OpusSeam seam;
+    seam.before_first = first_before;
+    seam.after_first = after_first;
+    seam.length = length;
+    seam.kept_end = ((*previous_end_ - Fraction(pts_list[first_before])) * per_tick).round();
+    seam.kept_start = length + ((cut_segment.start_time / in_tb - Fraction(pts_list[after_first])) * per_tick).round();
+    seam.change_at = ((segment_start_in_output / in_tb - from) * per_tick).round();
+    auto packets = encode_opus_seam(track_, seam);
+    if (!packets) return std::nullopt;
+
+    // The packets made take the place of the held ones from `h` on, stamps and all.
+    prev_pts = saturating_sub(held_[h].packet->pts, written_ahead_ + 1);
+    held_.resize(h);
+    OpusSeamStart out;
+    Fraction at = from;
+    // Where the output's time base is finer than the source's (Ogg and MP4 count Opus in samples,
+    // Matroska in milliseconds), the packets made are stamped in it: their lengths of 2.5 ms steps
+    // would otherwise be rounded to the source's ticks, each a little into the next.
+    const Fraction out_tb = cut::to_fraction(out_stream_->time_base);
+    const bool finer = out_stream_->time_base.num > 0 && out_stream_->time_base.den > 0 && out_tb < in_tb;
+    for (PacketPtr& packet : *packets) {
+        const Fraction packet_length = Fraction(opus_packet_samples(packet.get())) / per_tick;
+        std::int64_t pts = at.trunc();
+        const bool corrected = pts <= prev_pts;
+        if (corrected) {
+            diagnostic(AUDIO_PTS_CORRECTION);
+            pts = saturating_add(prev_pts, 1);
+        }
+        if (finer && !corrected) {
+            packet->pts = ((at + Fraction(written_ahead_)) * in_tb / out_tb).floor();
+            packet->duration = std::max<std::int64_t>(1, (packet_length * in_tb / out_tb).floor());
+            packet->time_base = out_stream_->time_base;
+        } else {
+            packet->pts = saturating_add(pts, written_ahead_);
+            packet->duration = std::max<std::int64_t>(1, packet_length.floor());
+            packet->time_base = track_.av_stream->time_base;
+        }
+        packet->dts = AV_NOPTS_VALUE;
+        packet->stream_index = out_stream_->index;
+        packet->flags = AV_PKT_FLAG_KEY;
+        prev_pts = pts;
+        last_ticks_ = std::max<std::int64_t>(1, packet_length.floor());
+        last_length_ = packet_length;
+        at += packet_length;
+        out.packets.push_back(std::move(packet));
+    }
+    written_end_ = at;
+    next_index_ = after_first;
+    out.index = after_first;
+    out.lag = end - wanted;
+    out.end = end;
+    return out;
+}
+
 std::size_t PassthruAudioCutter::first_index_of(const CutSegment& cut_segment) const {
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
     const auto& pts_list = track_.frame_times_pts;
@@ -1085,8 +1173,6 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     joined_ = false;
     const std::size_t start_index = start.index;
     const bool goes_on = start.goes_on;
-    // Output ticks between where the packets go and where their times put them.
-    const Fraction lag = start.lag;
     // Where the segment's pictures end.
     const Fraction& picture_end = output_end;
 
@@ -1110,12 +1196,20 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     }
     pre_roll_samples_ = 0;
 
+    // Opus's seam packets are encoded again with lengths that put the packets copied after them
+    // where their pictures are (see opus_seam).
+    std::optional<OpusSeamStart> opus_start;
+    if (goes_on && !held_.empty()) opus_start = opus_seam(cut_segment, start_index);
+    const std::size_t first_copied = opus_start ? opus_start->index : start_index;
+    const Fraction lag = opus_start ? opus_start->lag : start.lag;
+
     std::vector<Placed> placed_packets;
     // Where the packets kept so far end when played one after another, as readers play them
     // (where the lengths are exact).
     const bool exact = lengths_.exact();
     std::optional<Fraction> heard_end;
-    for (std::size_t i = start_index; i < count; ++i) {
+    if (opus_start) heard_end = opus_start->end;
+    for (std::size_t i = first_copied; i < count; ++i) {
         const PacketView view = track_.packets[i];
         const AVPacket* src = view.get();
         if (src->dts == AV_NOPTS_VALUE || src->pts == AV_NOPTS_VALUE) continue;
@@ -1145,7 +1239,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
             if (heard_end && (placed - *heard_end) * 2 <= length) at = *heard_end;
             heard_end = at + length;
         }
-        placed_packets.push_back({placed_copy(i, at), i});
+        placed_packets.push_back({placed_copy(i, at), i, at});
     }
     if (heard_end) written_end_ = heard_end;
     segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
@@ -1154,7 +1248,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     // Where the sound jumps to another place of the source, the packets on both sides of the jump
     // are encoded again; where it goes on where it left off, they stay as copied.
     std::size_t after_seam = 0;  // the packets that may be encoded again for it
-    if (goes_on && !held_.empty() && !placed_packets.empty() &&
+    if (goes_on && !opus_start && !held_.empty() && !placed_packets.empty() &&
         placed_packets.front().index != held_.back().index + 1 && placed_packets.size() >= SEAM_PACKETS) {
         after_seam = std::min(placed_packets.size(), SEAM_PACKETS + SEAM_SPARE_PACKETS);
         std::vector<Placed> after;
@@ -1174,6 +1268,8 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         for (std::size_t j = 0; j < after_seam; ++j) placed_packets[j] = std::move(after[j]);
     }
     PacketList result = release_held();
+    if (opus_start)
+        for (auto& p : opus_start->packets) result.push_back(std::move(p));
     for (auto& p : pre_roll) result.push_back(std::move(p));
     // The packets kept back for the next seam must not be those encoded again for this one.
     const std::size_t left = placed_packets.size() - after_seam;

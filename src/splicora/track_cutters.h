@@ -89,10 +89,12 @@ private:
     };
     SegmentStart start_of(const CutSegment& cut_segment) const;
 
-    // A packet written, with the index of the source packet it was copied from.
+    // A packet written, with the index of the source packet it was copied from and where it was
+    // placed on the output timeline (ticks, exact).
     struct Placed {
         PacketPtr packet;
         std::size_t index;
+        Fraction at{0};
     };
     PacketPtr placed_copy(std::size_t index, const Fraction& placed);
     // The packets held back, in order.
@@ -109,6 +111,19 @@ private:
     // windows of the packets copied next to them ask for.
     void smooth_seam(std::vector<Placed>& before, std::vector<Placed>& after, std::int64_t kept_after_end,
                      std::int64_t cut_before_start);
+    // Opus, whose frames may be 2.5 to 20 ms long: at a seam the last SEAM_PACKETS held before it
+    // and the first after it (from `start_index`) are encoded again as packets whose lengths put
+    // the next copied packet where its picture is, within half of Opus's 2.5 ms step, instead of
+    // half a packet off. Gives the packets made (stamped, to follow the held packets left) and
+    // where the copied packets go on; takes the packets it replaces off the held ones. Absent
+    // (nothing changed) where the seam cannot be encoded so.
+    struct OpusSeamStart {
+        PacketList packets;
+        std::size_t index = 0;  // the first source packet copied after them
+        Fraction lag{0};        // its lag, as SegmentStart's
+        Fraction end{0};        // where they end on the output timeline (ticks)
+    };
+    std::optional<OpusSeamStart> opus_seam(const CutSegment& cut_segment, std::size_t start_index);
 
     const AudioTrack& track_;
     AVStream* out_stream_;

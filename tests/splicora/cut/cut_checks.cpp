@@ -476,13 +476,16 @@ DecodedAudio decoded_audio(const std::filesystem::path& file) {
     out.audio_start = start_of("a");
     out.video_start = start_of("v");
     // An Opus decoder drops the stream's pre-skip (its codec delay, and any pre-roll declared with
-    // it) from the first packet it decodes: the first sample it plays lies that far after the first
-    // packet's time. (The start time an MP4 reader gives already lies after the pre-skip its edit
-    // list hides.)
+    // it) from the first packet it decodes: in Matroska, WebM and Ogg the first sample it plays
+    // lies that far after the first packet's time. An MP4 player plays the first sample it decodes
+    // at the stream's start time, which its edit list puts after the pre-skip it hides: a pre-skip
+    // declared without an edit list that hides it only drops sound.
     AVFormatContext* ctx = nullptr;
     if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) == 0) {
         const int index = av_find_best_stream(ctx, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-        if (index >= 0 && ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_OPUS) {
+        const std::string format = ctx->iformat && ctx->iformat->name ? ctx->iformat->name : "";
+        if (index >= 0 && ctx->streams[index]->codecpar->codec_id == AV_CODEC_ID_OPUS &&
+            format.find("mp4") == std::string::npos) {
             AVPacket* p = av_packet_alloc();
             while (p && av_read_frame(ctx, p) >= 0) {
                 const bool first = p->stream_index == index && p->pts != AV_NOPTS_VALUE;

@@ -113,8 +113,8 @@ struct AudioPackets {
 AudioPackets audio_packets(const std::filesystem::path& file);
 
 // The first audio stream decoded to mono at 48 kHz, the samples one after another as a player
-// plays them, where the first of them plays (seconds: the stream's start time, and for Opus its
-// pre-skip, which the decoder drops) and the first video stream's start time.
+// plays them, where the first of them plays (seconds: the stream's start time, and for Opus
+// outside MP4 its pre-skip, which the decoder drops) and the first video stream's start time.
 struct DecodedAudio {
     std::vector<float> samples;
     double audio_start = 0;

@@ -772,7 +772,8 @@ struct AudioSource {
     std::string file;
     std::vector<std::string> audio_args;
     int frame_rate = 30;
-    // The sound of a seam lands within a millisecond of its place (else within half a packet).
+    // The sound of a seam lands within a millisecond of its place (else within half a packet):
+    // where the codec's packets can be cut to the sample or made of other lengths.
     bool exact_seams = false;
     std::string rate = "";  // the picture rate, when not frame_rate
     // A steady tone (with a little noise, which gives the sound one lag) instead of pink noise:
@@ -780,6 +781,10 @@ struct AudioSource {
     // leaves half a packet of the tone fading out and back with a click, which the codec's noise
     // on pink noise hides.
     bool tone = false;
+    // The picture size (else 160x90), and how the pictures are coded and the file is written
+    // besides.
+    std::string size = "";
+    std::vector<std::string> video_args = {};
 };
 
 const std::vector<AudioSource>& audio_sources() {
@@ -794,19 +799,35 @@ const std::vector<AudioSource>& audio_sources() {
         {"ac3_ts", "seam_ac3.ts", {"-c:a", "ac3", "-b:a", "192k"}},
         // As broadcasts are: 25 fps, whose pictures and AC-3 packets (32 ms) meet every 4 s only.
         {"ac3_ts_25fps", "seam_ac3_25.ts", {"-c:a", "ac3", "-b:a", "192k"}, 25},
+        // And as they are recorded: interlaced, the fields top first, the file's clock starting
+        // ten minutes in and the sound before the first picture.
+        {"ac3_ts_25i",
+         "seam_ac3_25i.ts",
+         {"-c:a", "ac3", "-b:a", "192k"},
+         25,
+         false,
+         "",
+         false,
+         "160x96",
+         {"-vf", "setfield=tff", "-flags", "+ildct+ilme", "-top", "1", "-af",
+          "atrim=start=0.0173,asetpts=PTS-STARTPTS+0.0173/TB", "-muxdelay", "0.7", "-output_ts_offset", "600",
+          "-pes_payload_size", "0"}},
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
         // MP3's packets take bytes of the ones before them (its bit reservoir).
         {"mp3_mkv", "seam_mp3.mkv", {"-c:a", "libmp3lame", "-b:a", "128k"}},
         // FLAC's packets of 96 ms, whose frames are cut to the sample at every seam.
         {"flac_mkv", "seam_flac.mkv", {"-c:a", "flac"}, 30, true},
-        // Opus in MP4, whose edit list hides its pre-skip.
-        {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}},
+        // Opus in MP4, whose edit list hides its pre-skip; Opus's seams are encoded again in frames
+        // of 2.5 to 20 ms that put the sound after them within a millisecond of its place.
+        {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}, 30, true},
+        // 24 fps, whose groups of pictures (625 ms) hold no whole number of Opus's 20 ms packets.
+        {"opus_mp4_24fps", "seam_opus_24.mp4", {"-c:a", "libopus", "-b:a", "96k"}, 24, true},
         // PCM as cameras store it, cut to the sample at every seam.
         {"pcm_mov", "seam_pcm.mov", {"-c:a", "pcm_s16le"}, 30, true},
         {"aac_mp4_tone", "seam_aac_tone.mp4", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "", true},
         {"aac_ts_tone", "seam_aac_tone.ts", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "", true},
         // (Last: the Opus segment files' source.)
-        {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}},
+        {"opus_mkv", "seam_opus.mkv", {"-c:a", "libopus", "-b:a", "96k"}, 30, true},
     };
     return all;
 }
@@ -817,10 +838,11 @@ const std::string SEAM_TONE = "aevalsrc=0.31*sin(2*PI*1000*t)+0.04*(random(0)-0.
 fs::path make_audio_source(const AudioSource& src) {
     return vlr::test::ffmpeg_fixture(
         src.file, join({{"-f", "lavfi", "-i",
-                         "testsrc2=size=160x90:rate=" + (src.rate.empty() ? std::to_string(src.frame_rate) : src.rate) +
-                             ":duration=27",
+                         "testsrc2=size=" + (src.size.empty() ? "160x90" : src.size) +
+                             ":rate=" + (src.rate.empty() ? std::to_string(src.frame_rate) : src.rate) + ":duration=27",
                          "-f", "lavfi", "-i", src.tone ? SEAM_TONE : SEAM_NOISE},
                         x264(false, src.frame_rate),
+                        src.video_args,
                         src.audio_args}));
 }
 
@@ -842,7 +864,7 @@ double residual(const std::vector<float>& out, long at, const std::vector<float>
 
 // One cut, and eight: nine ranges every three seconds, each from inside one group to inside the
 // next, so that at keyframes only every third group is left out. The bounds are picture times.
-// Thirteen (AAC, where the pictures' groups are not kept whole): fourteen ranges of 35 pictures,
+// Thirteen (AAC and Opus at 24 fps, where the pictures' groups are not kept whole): fourteen ranges of 35 pictures,
 // 22 pictures apart, so that the seams fall at many places of a packet against the pictures.
 std::vector<TimeRange> seam_ranges(int cuts) {
     if (cuts == 1) return {{Fraction(7, 30), Fraction(106, 30)}, {Fraction(184, 30), Fraction(277, 30)}};
@@ -867,7 +889,9 @@ std::vector<AudioSeamCase> audio_seam_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
         for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
             for (const int cuts : {1, 8, 13})
-                if (cuts != 13 || (audio_sources()[s].name.rfind("aac_", 0) == 0 && mode != VideoExportMode::KEYFRAMES))
+                if (cuts != 13 ||
+                    ((audio_sources()[s].name.rfind("aac_", 0) == 0 || audio_sources()[s].name == "opus_mp4_24fps") &&
+                     mode != VideoExportMode::KEYFRAMES))
                     out.emplace_back(s, mode, cuts);
     return out;
 }
@@ -959,8 +983,8 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
         lags << " " << *lag;
         // The pictures stay on the source's frame grid; a seam's sound starts at the packet
         // nearest to its place, so its lag stays within half a packet of the file's start, however
-        // many seams come before it. Where the codec's packets can be cut anywhere (PCM), the
-        // sound lands within a millisecond.
+        // many seams come before it. Where the codec's packets can be cut anywhere (PCM, FLAC) or made
+        // of other lengths (Opus), the sound lands within a millisecond.
         if (!first_lag) first_lag = *lag;
         EXPECT_LE(std::abs(*first_lag), half_packet + rate / 1000) << "lags" << lags.str();
         const double allowed = src.exact_seams ? rate / 1000 : half_packet + rate / 1000;
@@ -1049,6 +1073,48 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
 
 INSTANTIATE_TEST_SUITE_P(Sources, AudioSeams, ::testing::ValuesIn(audio_seam_cases()), audio_seam_case_name);
 
+// Copied Opus written into a file of sound only (Ogg): without pictures to go by, each kept range's
+// sound lands within a millisecond of where the ranges before it end, at all thirteen seams. The
+// ranges lie on whole milliseconds, as the source's clock has them, and each is 1167 ms long,
+// so that the seams fall at every place of a packet. (Ogg's readers rebuild the packets' times
+// from its pages: they are not judged here.)
+TEST(OpusSoundOnly, EachRangeLandsWithinAMillisecondOfItsPlace) {
+    const auto src = std::find_if(audio_sources().begin(), audio_sources().end(),
+                                  [](const AudioSource& s) { return s.name == "opus_mkv"; });
+    ASSERT_NE(src, audio_sources().end());
+    const fs::path source = make_audio_source(*src);
+    ASSERT_FALSE(source.empty());
+    MediaContainer mc(source.string());
+    std::vector<TimeRange> ranges;
+    for (int k = 0; k < 14; ++k) ranges.emplace_back(Fraction(233 + 1900 * k, 1000), Fraction(1400 + 1900 * k, 1000));
+    const fs::path out = vlr::test::scratch_dir("opus_sound_only") / "out.ogg";
+    AudioExportInfo audio;
+    audio.output_tracks.push_back(AudioExportSettings{"passthru"});
+    ASSERT_EQ(splicora_cut(mc, ranges, out.string(), {.audio_export_info = &audio, .log_level = "error"}),
+              CutOutcome::COMPLETED);
+    EXPECT_EQ(decode_errors(out), "");
+    const DecodedAudio out_sound = decoded_audio(out);
+    const DecodedAudio src_sound = decoded_audio(source);
+    ASSERT_FALSE(out_sound.samples.empty() || src_sound.samples.empty());
+    const double rate = 48000;
+    const double after_seam = 0.04;
+    double out_time = 0;
+    std::optional<long> first_lag;
+    std::ostringstream lags;
+    for (const auto& [from, to] : ranges) {
+        const long out_index = std::lround((out_time + after_seam - out_sound.audio_start) * rate);
+        const long src_index =
+            std::lround(((mc.start_time + from).to_double() + after_seam - src_sound.audio_start) * rate);
+        const auto lag = best_lag(out_sound.samples, out_index, src_sound.samples, src_index, 2048, 1440);
+        ASSERT_TRUE(lag.has_value()) << "at " << out_time << " s";
+        lags << " " << *lag;
+        if (!first_lag) first_lag = *lag;
+        EXPECT_LE(std::abs(*lag - *first_lag), rate / 1000) << "at " << out_time << " s: lags" << lags.str();
+        out_time += (to - from).to_double();
+    }
+    RecordProperty("lags", lags.str());
+}
+
 // Segment files of sound that is cut to the sample (PCM, FLAC): each file's sound starts and ends
 // with its pictures, within a millisecond.
 using SampleExactSegmentCase = std::tuple<std::size_t, VideoExportMode>;
@@ -1093,7 +1159,8 @@ TEST_P(SampleExactSegments, EachFileHoldsTheSoundOfItsPictures) {
 std::vector<SampleExactSegmentCase> sample_exact_segment_cases() {
     std::vector<SampleExactSegmentCase> out;
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
-        if (audio_sources()[s].exact_seams)
+        // (A file's copied Opus starts at a packet's boundary.)
+        if (audio_sources()[s].exact_seams && audio_sources()[s].name.rfind("opus_", 0) != 0)
             for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
                 out.emplace_back(s, mode);
     return out;
@@ -1128,9 +1195,12 @@ TEST_P(CutSound, NeverComesBackAtASeam) {
                 std::to_string(ranges[k + 1].first.to_double()) + ")";
     const fs::path source = vlr::test::ffmpeg_fixture(
         "cut_tone_" + src.file,
-        join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=" + std::to_string(src.frame_rate) + ":duration=27",
+        join({{"-f", "lavfi", "-i",
+               "testsrc2=size=" + (src.size.empty() ? "160x90" : src.size) + ":rate=" + std::to_string(src.frame_rate) +
+                   ":duration=27",
                "-f", "lavfi", "-i", "aevalsrc=0.5*sin(2*PI*1000*t)*(" + tone + "):s=48000:d=27"},
               x264(false, src.frame_rate),
+              src.video_args,
               src.audio_args}));
     ASSERT_FALSE(source.empty());
     MediaContainer mc(source.string());
@@ -1195,7 +1265,7 @@ std::vector<std::size_t> cut_sound_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
         // (MP3 in Matroska plays its encoder's delay late against the pictures: the tone would
         // reach into the kept ranges in the source already.)
-        for (const char* name : {"aac_mp4", "aac_ts", "ac3_ts", "ac3_ts_25fps", "mp2_ts"})
+        for (const char* name : {"aac_mp4", "aac_ts", "ac3_ts", "ac3_ts_25fps", "ac3_ts_25i", "mp2_ts"})
             if (audio_sources()[s].name == name) out.push_back(s);
     return out;
 }
@@ -1259,7 +1329,8 @@ std::vector<AudioStartCase> audio_start_cases() {
     for (std::size_t s = 0; s < audio_sources().size(); ++s) {
         const std::string& name = audio_sources()[s].name;
         const std::string ext = fs::path(audio_sources()[s].file).extension().string();
-        if (name == "aac_mp4_60fps" || name == "mp2_ts" || audio_sources()[s].tone) continue;
+        if (name == "aac_mp4_60fps" || name == "mp2_ts" || audio_sources()[s].tone || name == "opus_mp4_24fps")
+            continue;
         out.emplace_back(s, ext);
         // Opus and AAC into the other family of containers.
         if (name == "opus_mkv") out.emplace_back(s, ".mp4");
