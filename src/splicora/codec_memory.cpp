@@ -67,8 +67,8 @@ namespace {
 
 // The cutter's decoder decodes each piece's group from its start: frame threads, as many as the
 // cores up to HALF_BUDGET_DECODER_THREADS, in at most half the budget; the rest is the piece
-// encoder's. Where the budget holds them beside the kept encoder's most threads (see
-// decoder_threads), it gets up to MAX_DECODER_THREADS: the cutter's thread waits mostly for this
+// encoder's. Where the budget holds them beside the kept encoder's most threads and the least
+// room of the pictures waiting for it (see decoder_threads), it gets up to MAX_DECODER_THREADS: the cutter's thread waits mostly for this
 // decoder when the encoder has its threads, and threads beyond that gain nothing more. Where they
 // would take the memory of the encoder's threads they gain less than those: each one more delays
 // the first picture after every restart of the decoder by a picture, and the kept piece encoder
@@ -141,10 +141,11 @@ std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t codec_mem
     return budget > encoding ? (budget - encoding) / std::max<std::size_t>(picture, 1) : 0;
 }
 
-int decoder_threads(std::size_t budget, std::size_t picture, int cores) {
+int decoder_threads(std::size_t budget, std::size_t picture, int cores, bool pictures_wait) {
     const int threads = threads_within(budget / 2, DECODER_PICTURES * picture, DECODER_THREAD_PICTURES * picture,
                                        std::min(cores, HALF_BUDGET_DECODER_THREADS));
-    const std::size_t encoder = piece_encoder_memory(MAX_KEPT_ENCODER_THREADS, picture);
+    const std::size_t encoder =
+        piece_encoder_memory(MAX_KEPT_ENCODER_THREADS, picture) + (pictures_wait ? MIN_PENDING_PICTURES * picture : 0);
     if (budget <= encoder) return threads;
     return std::max(threads, threads_within(budget - encoder, DECODER_PICTURES * picture,
                                             DECODER_THREAD_PICTURES * picture, std::min(cores, MAX_DECODER_THREADS)));
@@ -153,18 +154,15 @@ int decoder_threads(std::size_t budget, std::size_t picture, int cores) {
 CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores,
                                bool pictures_wait) {
     CodecShares shares;
-    shares.decoder_threads = decoder_threads(budget, picture, cores);
+    shares.decoder_threads = decoder_threads(budget, picture, cores, pictures_wait);
     const int kept =
         piece_encoder_threads(budget, longest_run, picture, decoders_memory(shares.decoder_threads, 0, 0, picture),
                               MAX_KEPT_ENCODER_THREADS, cores);
     // The decoders that decode ahead take what the budget holds beside the cutter's decoder and
-    // the kept encoder: they must not cost it any of its threads. The one that decodes a range's
-    // last piece comes before the pictures waiting for the encoder: these get what it leaves. It
-    // decodes the range's last group while the cutter copies the range, in less memory than the
-    // pictures it displaces, which would otherwise wait for the encoder to no gain. The one that
-    // decodes the next range's first
-    // piece keeps its pictures in the room of those waiting: it needs room for the plan's longest
-    // run beside both.
+    // the kept encoder: they must not cost it any of its threads, nor the pictures waiting for it
+    // their least room (see MIN_PENDING_PICTURES). The one that decodes a range's last piece needs
+    // that room beside it; the one that decodes the next range's first piece keeps its pictures in
+    // the room of those waiting: it needs room for the plan's longest run beside both.
     const int ahead_threads = std::min(cores, AHEAD_DECODER_THREADS);
     const std::size_t waiting = pictures_wait ? std::min(longest_run, MAX_PENDING_PICTURES) * picture : 0;
     const auto holds = [&](int ahead_decoders, std::size_t room) {
@@ -172,7 +170,8 @@ CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::siz
                    piece_encoder_memory(kept, picture) + room <=
                budget;
     };
-    shares.ahead_decoders = holds(2, waiting) ? 2 : holds(1, 0) ? 1 : 0;
+    const std::size_t least_waiting = pictures_wait ? std::min(longest_run, MIN_PENDING_PICTURES) * picture : 0;
+    shares.ahead_decoders = holds(2, waiting) ? 2 : holds(1, least_waiting) ? 1 : 0;
     shares.ahead_decoder_threads = shares.ahead_decoders > 0 ? ahead_threads : 0;
     const std::size_t decoding =
         decoders_memory(shares.decoder_threads, shares.ahead_decoder_threads, shares.ahead_decoders, picture);

@@ -41,8 +41,9 @@ CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::siz
 // The bytes of one picture of a stream (at least those of 8-bit 4:2:0).
 std::size_t picture_bytes(int width, int height, AVPixelFormat format);
 
-// The frame threads of the cutter's decoder within `budget`, for pictures of `picture` bytes.
-int decoder_threads(std::size_t budget, std::size_t picture, int cores);
+// The frame threads of the cutter's decoder within `budget`, for pictures of `picture` bytes
+// (`pictures_wait`: beside the least room of the pictures waiting for a kept encoder).
+int decoder_threads(std::size_t budget, std::size_t picture, int cores, bool pictures_wait);
 
 // Sizes the piece encoder's frame threads (at most `most`) within what the budget leaves beside the
 // decoders (the cutter's, with `decoder_thread_count` threads, and `ahead_decoders` of
@@ -58,6 +59,14 @@ std::size_t use_piece_encoder_threads(AVCodecContext* ctx, std::size_t codec_mem
 // for it (kept_feeder_), at most MAX_PENDING_PICTURES.
 inline constexpr int MAX_KEPT_ENCODER_THREADS = 6;
 inline constexpr std::size_t MAX_PENDING_PICTURES = 48;
+// While the kept encoder codes a piece, the cutter decodes the next range's group up to its cut
+// (pictures it decodes only as references) and copies the groups in between; unless decoded
+// pictures wait for it meanwhile, the encoder then idles, and the export goes at the pace of the
+// decoder and the encoder taking turns. The pictures that may wait get at least
+// MIN_PENDING_PICTURES (or the plan's longest run, when shorter) before the cutter's decoder takes
+// threads beyond half the budget and before any decoder that decodes ahead, which saves the
+// cutter's decoder only the groups it decodes.
+inline constexpr std::size_t MIN_PENDING_PICTURES = 24;
 
 // The most pictures a decoder ahead decodes and holds for a range's last piece.
 inline constexpr std::size_t AHEAD_MOST_PICTURES = 8;

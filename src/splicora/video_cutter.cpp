@@ -301,9 +301,10 @@ VideoCutter::VideoCutter(const MediaContainer& media_container, VideoStreamSetup
     // (decoder_threads).
     codec_memory_ = codec_memory_budget(index_memory_bytes(media_container_) + stream_setup.other_index_bytes);
     const AVCodecParameters* in_par = in_stream_->codecpar;
+    // (An H.264 source's pieces go to a kept libx264, whose pictures wait for it.)
     decoder_ = open_video_decoder(decoder_threads(
         codec_memory_, picture_bytes(in_par->width, in_par->height, static_cast<AVPixelFormat>(in_par->format)),
-        av_cpu_count()));
+        av_cpu_count(), in_par->codec_id == AV_CODEC_ID_H264));
 
     out_stream_ = stream_setup.out_stream;
     codec_name_ = stream_setup.codec_name;
@@ -425,6 +426,7 @@ void VideoCutter::set_cut_segments(std::vector<CutSegment> cut_segments) {
                                                   av_cpu_count(), in_codec_name_ == "h264");
     ahead_decoder_threads_ = shares.ahead_decoder_threads;
     first_pieces_ahead_ = shares.ahead_decoders >= 2;
+    ahead_decoders = shares.ahead_decoders;
 }
 
 std::size_t VideoCutter::pictures_between(const Fraction& start, const Fraction& end) const {

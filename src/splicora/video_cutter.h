@@ -100,6 +100,8 @@ public:
     long long piece_encoders_opened = 0;
     long long most_piece_encoder_threads = 0;  // the frame threads of the busiest piece encoder
     long long most_pictures_waiting = 0;       // for the kept piece encoder (see kept_feeder_)
+    long long pending_picture_room = 0;        // the most that may wait for it (pending_frames_limit_)
+    long long ahead_decoders = 0;              // that the codecs' memory holds (see ahead_)
     long long groups_decoded_ahead = 0;        // see ahead_
     long long packets_decoded = 0;             // packets given to the cutter's decoder
     long long packets_decoded_ahead = 0;       // and to the decoders that decode ahead

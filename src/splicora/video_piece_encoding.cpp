@@ -388,6 +388,7 @@ void VideoCutter::ensure_enc_codec(const CutSegment& piece) {
                                                            piece_encoder_kept_ ? MAX_KEPT_ENCODER_THREADS : INT_MAX);
         if (piece_encoder_kept_)
             pending_frames_limit_ = pending_limit_override_.value_or(std::min(room, MAX_PENDING_PICTURES));
+        pending_picture_room = std::max(pending_picture_room, static_cast<long long>(pending_frames_limit_));
         const auto params = encoding_options_.find("x264-params");
         const std::string x264_params =
             (params != encoding_options_.end() && !params->second.empty() ? params->second + ":" : std::string()) +
