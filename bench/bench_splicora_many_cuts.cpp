@@ -8,7 +8,8 @@
 // SPLICORA_MANY_CUTS_MINUTES=N takes the first N minutes of the recording (a quicker look);
 // SPLICORA_MANY_CUTS=1000 (or 10000) runs only that count; SPLICORA_MANY_CUTS_REPEAT=N measures
 // each count N times, the export and its floor back to back each time (on a loaded machine the
-// ratios of one run vary by a quarter or more). The engine's counters of each export go to stderr.
+// ratios of one run vary by a quarter or more). The engine's counters of each export go to stderr
+// (among them how many pictures may wait for the kept encoder and how many decoders decode ahead).
 #include "splicora/splicora.h"
 
 #include "bench_support.h"
@@ -219,13 +220,16 @@ int main() {
             std::printf(
                 "%d cuts on %d minutes (%zu ranges, %lld pictures kept, %lld written; %lld re-encoded on %lld "
                 "threads, %lld copied): export from opening the file %.2f s (processor %.2f s), peak %.1f MiB; "
-                "ffmpeg -c copy %.2f s, peak %.1f MiB; floor %.2f s (copy and one encode of the re-encoded pictures "
-                "%.2f s): %.2fx the floor (goal <= 1.5); load average %.1f before, %.1f after\n",
+                "ffmpeg -c copy %.2f s, peak %.1f MiB (the export %.1fx the copy); floor %.2f s (copy and one encode "
+                "of the re-encoded pictures %.2f s): %.2fx the floor (goal <= 1.5); load average %.1f before, %.1f "
+                "after\n",
                 count, minutes, frames.size(), ours.kept, ours.pictures, ours.recoded, ours.encoder_threads,
-                ours.copied, ours.seconds, ours.cpu, mib(ours.peak_kib), copy.seconds, mib(copy.peak_kib), floor,
-                encode.seconds, ours.seconds / floor, load_before, load_average());
+                ours.copied, ours.seconds, ours.cpu, mib(ours.peak_kib), copy.seconds, mib(copy.peak_kib),
+                ours.seconds / copy.seconds, floor, encode.seconds, ours.seconds / floor, load_before, load_average());
             const std::string name = "splicora_cut_" + std::to_string(count) + "_cuts_vs_floor";
             vlr::bench::print_ratio(name.c_str(), ours.seconds, "floor", floor);
+            const std::string copy_name = "splicora_cut_" + std::to_string(count) + "_cuts_vs_copy";
+            vlr::bench::print_ratio(copy_name.c_str(), ours.seconds, "ffmpeg -c copy", copy.seconds);
             if (ours.pictures != ours.kept) {
                 std::fprintf(stderr, "the export wrote %lld pictures of %lld kept\n", ours.pictures, ours.kept);
                 return 1;

@@ -612,6 +612,9 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                 stats["groups_decoded_ahead"] += video_cutter->groups_decoded_ahead;
                 stats["most_pictures_waiting"] =
                     std::max<long long>(stats["most_pictures_waiting"], video_cutter->most_pictures_waiting);
+                stats["pending_picture_room"] =
+                    std::max<long long>(stats["pending_picture_room"], video_cutter->pending_picture_room);
+                stats["ahead_decoders"] = std::max<long long>(stats["ahead_decoders"], video_cutter->ahead_decoders);
             }
             generators.clear();
             throw_if_cancelled(cancel_object);

@@ -1,8 +1,14 @@
 // The video stream generator of the cutting engine: copies whole groups of pictures packet for
 // packet, re-encodes the pictures next to a cut (or everything, in RECODE mode), and releases the
 // packets with monotonic decoding timestamps.
+// Its jobs have files of their own: video_cutter.cpp (the output stream, the plan's pieces and the
+// output's decoding times), codec_memory.* (the codecs' memory budget and threads),
+// video_piece_encoding.cpp (the re-encoding of pieces), video_decoder_restarts.cpp (reading, the
+// decoder's restarts at keyframes and decoding ahead) and copied_group_restarts.cpp (the restarts
+// of copied groups after a cut).
 #pragma once
 
+#include "splicora/codec_memory.h"
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/encoder_feeder.h"
 #include "splicora/export_plan.h"
@@ -76,29 +82,6 @@ bool is_allowed_x265_source_param(const std::string& key);
 // Flags x265 writes as "no-KEY" pass as "no-KEY=1", which x265 reads as the flag turned off.
 std::vector<std::string> x265_params_from_encoder_text(std::string_view extradata);
 
-// The bytes the index of `mc` holds: its packet stores and its tables of pictures.
-std::size_t index_memory_bytes(const MediaContainer& mc);
-// The memory the video cutter's codecs may hold at a time in an export of a source whose index
-// holds `index_bytes`: what the export's memory goal leaves beside the index and the rest of the
-// process, within a floor (that the codecs work at all) and a ceiling.
-std::size_t codec_memory_budget(std::size_t index_bytes);
-
-// How the cutter's codecs share `budget` for pictures of `picture` bytes, with `longest_run`
-// pictures re-encoded without a copied picture between them, on `cores` cores: frame threads of
-// the cutter's decoder and of the kept piece encoder, the decoders that decode ahead and their
-// threads, the decoded pictures that may wait for the encoder (`pictures_wait`: a kept encoder,
-// whose waiting pictures come before the decoders ahead), and the bytes of all that.
-struct CodecShares {
-    int decoder_threads = 0;
-    int encoder_threads = 0;
-    int ahead_decoders = 0;
-    int ahead_decoder_threads = 0;
-    std::size_t pending_pictures = 0;
-    std::size_t bytes = 0;
-};
-CodecShares share_codec_memory(std::size_t budget, std::size_t picture, std::size_t longest_run, int cores,
-                               bool pictures_wait = true);
-
 class VideoCutter : public StreamGenerator {
 public:
     VideoCutter(const MediaContainer& media_container, VideoStreamSetup stream_setup, OutputContainer& output,
@@ -117,6 +100,8 @@ public:
     long long piece_encoders_opened = 0;
     long long most_piece_encoder_threads = 0;  // the frame threads of the busiest piece encoder
     long long most_pictures_waiting = 0;       // for the kept piece encoder (see kept_feeder_)
+    long long pending_picture_room = 0;        // the most that may wait for it (pending_frames_limit_)
+    long long ahead_decoders = 0;              // that the codecs' memory holds (see ahead_)
     long long groups_decoded_ahead = 0;        // see ahead_
     long long packets_decoded = 0;             // packets given to the cutter's decoder
     long long packets_decoded_ahead = 0;       // and to the decoders that decode ahead

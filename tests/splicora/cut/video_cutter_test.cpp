@@ -212,15 +212,17 @@ TEST(VideoCutterSetup, TheCodecsMemoryIsWhatTheIndexLeavesAndTheirSharesStayWith
 
     // A short file's index (12 MB) leaves its 1080p codecs more than a 2-hour file's (140 MiB, its
     // sound's packets): the kept encoder keeps its threads, and the cutter's decoder gets its
-    // beside them; so does one that decodes ahead, before the pictures waiting for the encoder
-    // (or where none wait: an encoder that is not kept), and a second one where those leave it
-    // room (runs of a few pictures, the few re-encoded at a range's end).
+    // beside them and the least room of the pictures waiting for the encoder; a decoder that
+    // decodes ahead comes after that room (or where none wait: an encoder that is not kept), and a
+    // second one where the pictures of the longest run fit beside both (runs of a few pictures, the
+    // few re-encoded at a range's end).
     constexpr std::size_t p1080 = std::size_t{1920} * 1080 * 3 / 2;
     const CodecShares short_file = share_codec_memory(codec_memory_budget(12'000'000), p1080, 40, 15);
     const CodecShares long_file = share_codec_memory(codec_memory_budget(140 * MiB), p1080, 40, 15);
     EXPECT_GE(short_file.encoder_threads, long_file.encoder_threads);
     EXPECT_GE(short_file.decoder_threads, long_file.decoder_threads);
-    EXPECT_EQ(short_file.ahead_decoders, 1);
+    EXPECT_GE(short_file.pending_pictures, MIN_PENDING_PICTURES);
+    EXPECT_LE(short_file.ahead_decoders, 1);
     EXPECT_EQ(short_file.encoder_threads, share_codec_memory(std::size_t{1} << 40, p1080, 40, 15).encoder_threads);
     EXPECT_EQ(share_codec_memory(codec_memory_budget(12'000'000), p1080, 8, 15).ahead_decoders, 2);
     EXPECT_GE(share_codec_memory(codec_memory_budget(12'000'000), p1080, 40, 15, false).ahead_decoders, 1);
@@ -229,9 +231,9 @@ TEST(VideoCutterSetup, TheCodecsMemoryIsWhatTheIndexLeavesAndTheirSharesStayWith
 
     // Whatever the picture size, the runs and the cores, the shares hold no more than the budget
     // (where it holds one thread of each codec at all), each codec has a thread, the encoder no
-    // more than the cores and one per four pictures of its run, a second decoder ahead leaves
-    // room for the run's pictures to wait for the encoder, and a larger budget takes no thread
-    // away from the encoder.
+    // more than the cores and one per four pictures of its run, a decoder ahead leaves the pictures
+    // waiting for the encoder their least room (a second one room for the run's pictures), and a
+    // larger budget takes no thread away from the encoder.
     struct Size {
         const char* name;
         std::size_t picture;
@@ -255,6 +257,7 @@ TEST(VideoCutterSetup, TheCodecsMemoryIsWhatTheIndexLeavesAndTheirSharesStayWith
                     EXPECT_LE(s.ahead_decoders, 2);
                     EXPECT_EQ(s.ahead_decoders > 0, s.ahead_decoder_threads > 0);
                     if (s.ahead_decoders == 2 && run <= 30) EXPECT_GE(s.pending_pictures, run);
+                    if (s.ahead_decoders > 0) EXPECT_GE(s.pending_pictures, std::min(run, MIN_PENDING_PICTURES));
                     EXPECT_LE(s.ahead_decoder_threads, cores);
                     EXPECT_GE(share_codec_memory(budget + 64 * MiB, size.picture, run, cores).encoder_threads,
                               s.encoder_threads);
