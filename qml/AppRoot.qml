@@ -434,7 +434,7 @@ ThemedWindow {
             firstStartDialog.open();
             return;
         }
-        if (updateController && settingsModel.check_updates_on_startup() === true)
+        if (updateController && ws && ws.generalSettings.check_updates_on_startup() === true)
             updateController.checkForUpdates(false);
     }
     Component.onCompleted: Qt.callLater(startUpChecks)
@@ -648,7 +648,6 @@ ThemedWindow {
         CutWorkspace {
             id: cutPage
             workspace: root.ws
-            settingsModel: root.settingsModel
             sidePanelVisible: root.cutView.showSidePanel !== false
             frameStripVisible: root.cutView.showFrameStrip === true
         }
@@ -791,7 +790,7 @@ ThemedWindow {
 
     FirstStartDialog {
         id: firstStartDialog
-        settingsModel: root.settingsModel
+        generalSettings: root.ws ? root.ws.generalSettings : null
         updateController: root.updateController
     }
 
@@ -848,9 +847,6 @@ ThemedWindow {
             item.languageController = Qt.binding(function () {
                     return root.languageController;
                 });
-            item.settingsModel = Qt.binding(function () {
-                    return root.settingsModel;
-                });
         }
     }
     Loader {
@@ -875,14 +871,14 @@ ThemedWindow {
         timeline: cutPage.timeline
     }
     CommandShortcuts {
-        settingsModel: root.settingsModel
+        shortcutSettings: root.ws ? root.ws.shortcutSettings : null
         enabled: !!root.ws && !root.popupOpen
         commands: commands
     }
     // The keys' texts for the tooltips and menus.
     ShortcutLabels {
         id: keyLabels
-        settingsModel: root.settingsModel
+        shortcutSettings: root.ws ? root.ws.shortcutSettings : null
     }
 
     // Under the popups of the overlay: a dialog or a menu opened meanwhile is drawn over it.

@@ -726,7 +726,7 @@ PanelDialog {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             execution: dialog.execution
-            settingsModel: dialog.workspace ? dialog.workspace.settingsModel : null
+            generalSettings: dialog.workspace ? dialog.workspace.generalSettings : null
             completed: dialog.outcome === "completed"
         }
         DialogButtonBox {
