@@ -72,13 +72,13 @@ ThemedWindow {
     readonly property string documentName: {
         if (!ws)
             return "";
-        if (ws.projectIOController.project_path) {
-            const name = Format.baseName(ws.projectIOController.project_path);
+        if (ws.projectIOController.projectPath) {
+            const name = Format.baseName(ws.projectIOController.projectPath);
             return isProjectPath(name) ? name.substring(0, name.length - projectExtension.length) : name;
         }
         return ws.mediaSession.mediaDisplayName;
     }
-    title: (documentName ? documentName + (ws.projectIOController.project_dirty ? " \u2022 " : " \u2014 ") : "") + "Vellaro"
+    title: (documentName ? documentName + (ws.projectIOController.projectDirty ? " \u2022 " : " \u2014 ") : "") + "Vellaro"
     width: 1280
     height: 800
     minimumWidth: 960
@@ -97,7 +97,7 @@ ThemedWindow {
     }
 
     // ---- opening and saving ----------------------------------------------------------------------
-    readonly property string projectExtension: ws && ws.projectIOController.project_file_extension ? ws.projectIOController.project_file_extension : ".vlrproj"
+    readonly property string projectExtension: ws && ws.projectIOController.projectFileExtension ? ws.projectIOController.projectFileExtension : ".vlrproj"
     function isProjectPath(path) {
         return String(path).toLowerCase().endsWith(projectExtension.toLowerCase());
     }
@@ -140,8 +140,8 @@ ThemedWindow {
         openInFlight = started;
         if (!started) {
             var message = qsTr("Could not open %1: the file does not exist or cannot be read.").arg(Format.baseName(path));
-            if (project && ws.projectIOController.project_save_error)
-                message = qsTr("Could not open %1: %2").arg(Format.baseName(path)).arg(ws.projectIOController.project_save_error);
+            if (project && ws.projectIOController.projectSaveError)
+                message = qsTr("Could not open %1: %2").arg(Format.baseName(path)).arg(ws.projectIOController.projectSaveError);
             showOpenFailure(message);
         }
         return started;
@@ -180,7 +180,7 @@ ThemedWindow {
     // through leaveEdit: without unsaved edits it goes on at once; with them it asks Save / Don't
     // save / Cancel. Save goes on only once the project was written (the save reports its end through
     // projectSaved or projectSaveFailed); Cancel and a failed or abandoned save keep everything.
-    readonly property bool hasUnsavedEdits: !!ws && ws.projectIOController.project_dirty && hasMedia
+    readonly property bool hasUnsavedEdits: !!ws && ws.projectIOController.projectDirty && hasMedia
     property var pendingLeave: null
     property var afterSave: null
     // Work under way in the background asks first too (see runningWork), before the question
@@ -203,7 +203,7 @@ ThemedWindow {
     }
     function saveThen(action) {
         afterSave = action;
-        if (!ws.projectIOController.project_path) {
+        if (!ws.projectIOController.projectPath) {
             saveAs();
             return;
         }
@@ -212,7 +212,7 @@ ThemedWindow {
     function saveProject() {
         if (!ws || !hasMedia)
             return;
-        if (!ws.projectIOController.project_path) {
+        if (!ws.projectIOController.projectPath) {
             saveAs();
             return;
         }
@@ -221,7 +221,7 @@ ThemedWindow {
     function saveAs() {
         if (!ws || !hasMedia)
             return;
-        saveDialog.openAt(Paths.toUrl(ws.projectIOController.project_path ? ws.projectIOController.project_path : ws.projectIOController.suggested_project_file_name()));
+        saveDialog.openAt(Paths.toUrl(ws.projectIOController.projectPath ? ws.projectIOController.projectPath : ws.projectIOController.suggested_project_file_name()));
     }
     function openExport() {
         if (hasMedia && exportLoader.item)
@@ -434,7 +434,7 @@ ThemedWindow {
             firstStartDialog.open();
             return;
         }
-        if (updateController && settingsModel.check_updates_on_startup() === true)
+        if (updateController && ws && ws.generalSettings.check_updates_on_startup() === true)
             updateController.checkForUpdates(false);
     }
     Component.onCompleted: Qt.callLater(startUpChecks)
@@ -648,7 +648,6 @@ ThemedWindow {
         CutWorkspace {
             id: cutPage
             workspace: root.ws
-            settingsModel: root.settingsModel
             sidePanelVisible: root.cutView.showSidePanel !== false
             frameStripVisible: root.cutView.showFrameStrip === true
             onOpenAgainRequested: path => root.openChangedMediaAgain(path)
@@ -783,7 +782,7 @@ ThemedWindow {
     }
     // Opens what was open again: the project when there is one, else the file that changed.
     function openChangedMediaAgain(path) {
-        const project = root.ws ? root.ws.projectIOController.project_path : "";
+        const project = root.ws ? root.ws.projectIOController.projectPath : "";
         root.openSource(Paths.toUrl(project ? project : path));
     }
     ChangedMediaDialog {
@@ -793,7 +792,7 @@ ThemedWindow {
 
     FirstStartDialog {
         id: firstStartDialog
-        settingsModel: root.settingsModel
+        generalSettings: root.ws ? root.ws.generalSettings : null
         updateController: root.updateController
     }
 
@@ -850,9 +849,6 @@ ThemedWindow {
             item.languageController = Qt.binding(function () {
                     return root.languageController;
                 });
-            item.settingsModel = Qt.binding(function () {
-                    return root.settingsModel;
-                });
         }
     }
     Loader {
@@ -877,14 +873,14 @@ ThemedWindow {
         timeline: cutPage.timeline
     }
     CommandShortcuts {
-        settingsModel: root.settingsModel
+        shortcutSettings: root.ws ? root.ws.shortcutSettings : null
         enabled: !!root.ws && !root.popupOpen
         commands: commands
     }
     // The keys' texts for the tooltips and menus.
     ShortcutLabels {
         id: keyLabels
-        settingsModel: root.settingsModel
+        shortcutSettings: root.ws ? root.ws.shortcutSettings : null
     }
 
     // Under the popups of the overlay: a dialog or a menu opened meanwhile is drawn over it.

@@ -70,7 +70,7 @@ Pane {
 
     ShortcutLabels {
         id: keys
-        settingsModel: panel.workspace ? panel.workspace.settingsModel : null
+        shortcutSettings: panel.workspace ? panel.workspace.shortcutSettings : null
     }
 
     padding: Theme.margin

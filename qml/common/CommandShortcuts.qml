@@ -2,29 +2,28 @@ import QtQuick
 import QtQml.Models
 
 // Every command of the active shortcut set: one Shortcut per id of `commands` (the window's
-// Commands), with the key sequences the settings model holds for it, re-read whenever a shortcut or
+// Commands), with the key sequences the shortcut settings hold for it, re-read whenever a shortcut or
 // the keyset changes; a pressed sequence runs its command through `commands`.
 Item {
     id: keys
     objectName: "commandShortcuts"
 
-    property var settingsModel: null
+    property var shortcutSettings: null
     // The command runner: its `ids` and `run(id)`.
     property var commands: null
     property int revision: 0
 
     function sequencesFor(action) {
-        if (!settingsModel)
+        if (!shortcutSettings)
             return [];
-        var list = settingsModel.shortcuts(action);
+        var list = shortcutSettings.shortcuts(action);
         return list ? list.filter(function (s) {
                 return s && s.length > 0;
             }) : [];
     }
 
     Connections {
-        target: keys.settingsModel
-        ignoreUnknownSignals: true
+        target: keys.shortcutSettings
         function onShortcut_changed() {
             keys.revision++;
         }

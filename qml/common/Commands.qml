@@ -1,7 +1,7 @@
 import QtQuick
 import "Frames.js" as Frames
 
-// Runs the window's commands by id. The settings' command table says for every id what it calls
+// Runs the window's commands by id. The shortcut settings' command table says for every id what it calls
 // (a method of one of the workspace's children, of the timeline view, of the window or one of the
 // steps below); a shortcut, a toolbar button and a menu entry all run a command through here.
 QtObject {
@@ -12,8 +12,7 @@ QtObject {
     property var window: null
     property var timeline: null
 
-    readonly property var settingsModel: workspace ? workspace.settingsModel : null
-    readonly property var rows: settingsModel ? settingsModel.commands() : []
+    readonly property var rows: workspace ? workspace.shortcutSettings.commands() : []
     readonly property var ids: rows.map(function (row) {
             return row.id;
         })
@@ -58,9 +57,9 @@ QtObject {
     // ---- the steps that read the scene before they call ---------------------------------------------
     // The next listed playback speed up (1) or down (-1).
     function stepSpeed(direction) {
-        if (!workspace || !settingsModel)
+        if (!workspace)
             return;
-        var speeds = settingsModel.playback_speeds();
+        var speeds = workspace.editingSettings.playback_speeds();
         var i = 0;
         while (i < speeds.length && speeds[i] < workspace.transport.playbackSpeed - 1e-6)
             ++i;

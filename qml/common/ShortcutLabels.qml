@@ -5,7 +5,7 @@ import QtQuick
 QtObject {
     id: labels
 
-    property var settingsModel: null
+    property var shortcutSettings: null
     property int revision: 0
     function bumpRevision() {
         revision++;
@@ -14,16 +14,15 @@ QtObject {
     // The text followed by the primary key sequence of the action, when it has one.
     function tip(text, action) {
         revision;
-        var list = settingsModel ? settingsModel.shortcuts(action) : [];
+        var list = shortcutSettings ? shortcutSettings.shortcuts(action) : [];
         var keys = list ? list.filter(function (s) {
                 return s && s.length > 0;
             }) : [];
-        return keys.length > 0 ? text + " (" + settingsModel.shortcut_display_text(keys[0]) + ")" : text;
+        return keys.length > 0 ? text + " (" + shortcutSettings.shortcut_display_text(keys[0]) + ")" : text;
     }
 
     property Connections watcher: Connections {
-        target: labels.settingsModel
-        ignoreUnknownSignals: true
+        target: labels.shortcutSettings
         function onShortcut_changed() {
             labels.revision++;
         }

@@ -39,7 +39,7 @@ Rectangle {
 
     ShortcutLabels {
         id: keys
-        settingsModel: bar.workspace ? bar.workspace.settingsModel : null
+        shortcutSettings: bar.workspace ? bar.workspace.shortcutSettings : null
     }
     Commands {
         id: commands

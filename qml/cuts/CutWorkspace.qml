@@ -12,7 +12,7 @@ Item {
     objectName: "cutWorkspace"
 
     property var workspace: null
-    property var settingsModel: null
+    readonly property var editingSettings: workspace ? workspace.editingSettings : null
     property alias timeline: timeline
     property alias analysisPanel: analysisPanel
     property bool sidePanelVisible: true
@@ -20,10 +20,9 @@ Item {
     // The preview's offer to open a file again that another file took the place of.
     signal openAgainRequested(string path)
     // The stored height of a track's row, followed as the settings change.
-    property int trackHeight: settingsModel ? settingsModel.timeline_track_height() : 72
+    property int trackHeight: editingSettings ? editingSettings.timeline_track_height() : 72
     Connections {
-        target: page.settingsModel
-        ignoreUnknownSignals: true
+        target: page.editingSettings
         function onTimeline_track_height_changed(height) {
             page.trackHeight = height;
         }
@@ -94,7 +93,6 @@ Item {
         TransportBar {
             Layout.fillWidth: true
             workspace: page.workspace
-            settingsModel: page.settingsModel
         }
         CutToolbar {
             Layout.fillWidth: true

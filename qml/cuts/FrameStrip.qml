@@ -15,11 +15,11 @@ Rectangle {
     readonly property bool hintKeepsClear: true
 
     property var workspace: null
-    readonly property int context: workspace ? Math.max(1, workspace.settingsModel.frameStripContextFrames) : 4
+    readonly property int context: workspace ? Math.max(1, workspace.generalSettings.frameStripContextFrames) : 4
     readonly property int cells: 2 * context + 1
     readonly property int centre: Frames.underPlayhead(workspace)
     readonly property int frameCount: Frames.count(workspace)
-    readonly property bool showTypes: !!workspace && workspace.settingsModel.frameStripShowFrameTypes
+    readonly property bool showTypes: !!workspace && workspace.generalSettings.frameStripShowFrameTypes
     readonly property real aspect: workspace && workspace.mediaSession.videoAspectRatio > 0 ? workspace.mediaSession.videoAspectRatio : 16 / 9
     // Bumped when the cuts or the selection change: the marks are asked for again.
     property int revision: 0

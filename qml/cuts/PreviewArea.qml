@@ -49,7 +49,7 @@ Rectangle {
     }
     Label {
         objectName: "frameTypeBadge"
-        visible: area.hasVideo && video.hasFrame && !!area.workspace && area.workspace.settingsModel.timecodeShowFrameTypes && video.frameType.length > 0
+        visible: area.hasVideo && video.hasFrame && !!area.workspace && area.workspace.generalSettings.timecodeShowFrameTypes && video.frameType.length > 0
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 8

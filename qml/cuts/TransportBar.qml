@@ -11,7 +11,6 @@ Rectangle {
     objectName: "transportBar"
 
     property var workspace: null
-    property var settingsModel: null
     readonly property bool hasMedia: !!workspace && workspace.mediaSession.mediaDuration > 0
     // Read again whenever the media status changes too: a newly opened file starts at 0 without a
     // position signal of its own.
@@ -35,7 +34,7 @@ Rectangle {
 
     ShortcutLabels {
         id: keys
-        settingsModel: bar.settingsModel
+        shortcutSettings: bar.workspace ? bar.workspace.shortcutSettings : null
     }
     Commands {
         id: commands
@@ -97,7 +96,7 @@ Rectangle {
             id: speedCombo
             objectName: "speedCombo"
             enabled: bar.hasMedia
-            readonly property var speeds: bar.settingsModel ? bar.settingsModel.playback_speeds() : [0.5, 1.0, 1.5, 2.0]
+            readonly property var speeds: bar.workspace ? bar.workspace.editingSettings.playback_speeds() : [0.5, 1.0, 1.5, 2.0]
             model: speeds.map(function (s) {
                     return s + "\u00d7";
                 })

@@ -32,9 +32,9 @@ PanelDialog {
     readonly property bool running: status === "running"
     readonly property bool hasVideo: workspace ? workspace.mediaSession.hasVideo === true : false
     // The format the output path asks for ("mp4" when it names none).
-    readonly property string extension: form ? form.output_format : "mp4"
+    readonly property string extension: form ? form.outputFormat : "mp4"
     // The output format holds sound only (the form knows which formats do).
-    readonly property bool audioOnly: form ? form.audio_only : false
+    readonly property bool audioOnly: form ? form.audioOnly : false
     // Several files joined: written as one file, without a mix or embedded subtitles.
     readonly property bool isJoin: workspace && workspace.joinModel ? workspace.joinModel.fileCount > 1 : false
 
@@ -60,18 +60,18 @@ PanelDialog {
         return form ? form.path_with_format(path, ext) : "export." + ext;
     }
     function trackSelected(index) {
-        const tracks = form ? form.selected_tracks : [];
+        const tracks = form ? form.selectedTracks : [];
         return index < tracks.length && tracks[index] === true;
     }
     function setTrackSelected(index, selected) {
-        form.set_selected_tracks(withFlag(form.selected_tracks, index, selected));
+        form.set_selected_tracks(withFlag(form.selectedTracks, index, selected));
     }
     function subtitleTrackSelected(index) {
-        const tracks = form ? form.selected_subtitle_tracks : [];
+        const tracks = form ? form.selectedSubtitleTracks : [];
         return index >= tracks.length || tracks[index] === true;
     }
     function setSubtitleTrackSelected(index, selected) {
-        form.set_selected_subtitle_tracks(withFlag(form.selected_subtitle_tracks, index, selected));
+        form.set_selected_subtitle_tracks(withFlag(form.selectedSubtitleTracks, index, selected));
     }
     // A copy of the flags with the one at `index` set (missing ones before it are false).
     function withFlag(flags, index, value) {
@@ -116,7 +116,7 @@ PanelDialog {
         exportedFiles = [];
         progressTotal = 0;
         progressCurrent = 0;
-        const path = form.output_path;
+        const path = form.outputPath;
         outcomePath = path;
         const files = exports ? exports.output_files() : [path];
         if (exports && exports.begin_export()) {
@@ -164,7 +164,7 @@ PanelDialog {
     Connections {
         target: dialog.form
         function onValidation_changed() {
-            if (!dialog.form.is_valid && !dialog.running)
+            if (!dialog.form.isValid && !dialog.running)
                 dialog.clearOutcomes();
         }
     }
@@ -173,7 +173,7 @@ PanelDialog {
         ignoreUnknownSignals: true
         function onXml_export_completed(message) {
             dialog.timelineFailed = false;
-            dialog.timelineMessage = qsTr("%1: %2").arg(message).arg(dialog.form.xml_path_with_extension);
+            dialog.timelineMessage = qsTr("%1: %2").arg(message).arg(dialog.form.xmlPathWithExtension);
         }
         function onXml_export_failed(message) {
             dialog.timelineFailed = true;
@@ -249,7 +249,7 @@ PanelDialog {
                     // Wide enough for its longest entry in every language.
                     implicitContentWidthPolicy: ComboBox.WidestText
                     Layout.preferredWidth: Math.max(220, implicitWidth)
-                    model: dialog.form ? dialog.form.preset_options : []
+                    model: dialog.form ? dialog.form.presetOptions : []
                     textRole: "label"
                     valueRole: "value"
                     onActivated: if (currentValue)
@@ -307,7 +307,7 @@ PanelDialog {
                                 Layout.fillWidth: true
                                 label: qsTr("File")
                                 saving: true
-                                path: dialog.form ? dialog.form.output_path : ""
+                                path: dialog.form ? dialog.form.outputPath : ""
                                 onEdited: path => dialog.form.set_output_path(path)
                             }
                             RowLayout {
@@ -363,7 +363,7 @@ PanelDialog {
                                     value: dialog.extension
                                     // Other extensions the export accepts can be typed into the file name.
                                     displayText: currentIndex >= 0 ? currentText : dialog.extension.toUpperCase()
-                                    onActivated: dialog.form.set_output_path(dialog.withExtension(dialog.form.output_path, currentValue))
+                                    onActivated: dialog.form.set_output_path(dialog.withExtension(dialog.form.outputPath, currentValue))
                                 }
                             }
                             RowLayout {
@@ -372,7 +372,7 @@ PanelDialog {
                                     objectName: "exportSegmentMode"
                                     text: qsTr("One file per kept part")
                                     enabled: !dialog.isJoin
-                                    checked: dialog.form ? dialog.form.segment_mode : false
+                                    checked: dialog.form ? dialog.form.segmentMode : false
                                     onToggled: dialog.form.set_segment_mode(checked)
                                 }
                                 Label {
@@ -380,7 +380,7 @@ PanelDialog {
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignRight
                                     elide: Text.ElideLeft
-                                    text: dialog.form ? qsTr("Length after cuts: %1").arg(Format.duration(dialog.form.export_duration)) : ""
+                                    text: dialog.form ? qsTr("Length after cuts: %1").arg(Format.duration(dialog.form.exportDuration)) : ""
                                 }
                             }
                         }
@@ -394,12 +394,12 @@ PanelDialog {
                         ColumnLayout {
                             anchors.fill: parent
                             Repeater {
-                                model: dialog.form ? dialog.form.video_mode_options : []
+                                model: dialog.form ? dialog.form.videoModeOptions : []
                                 delegate: RadioButton {
                                     required property var modelData
                                     objectName: "exportVideoMode" + modelData.value
                                     text: modelData.label
-                                    checked: dialog.form.video_mode === modelData.value
+                                    checked: dialog.form.videoMode === modelData.value
                                     onToggled: if (checked)
                                         dialog.form.set_video_mode(modelData.value)
                                 }
@@ -409,7 +409,7 @@ PanelDialog {
                                 wrapMode: Text.Wrap
                                 opacity: 0.8
                                 text: {
-                                    switch (dialog.form ? dialog.form.video_mode : 0) {
+                                    switch (dialog.form ? dialog.form.videoMode : 0) {
                                     case 1:
                                         return qsTr("Cuts at the exact frame and re-encodes only the few frames around each cut, with the source's codec.");
                                     case 2:
@@ -424,7 +424,7 @@ PanelDialog {
                             GridLayout {
                                 id: videoChoices
                                 // The keyframe modes keep the source's codec; only a re-encode writes another.
-                                readonly property bool recode: dialog.form ? dialog.form.video_mode === 3 : false
+                                readonly property bool recode: dialog.form ? dialog.form.videoMode === 3 : false
                                 Layout.fillWidth: true
                                 columns: 2
                                 Label {
@@ -435,11 +435,11 @@ PanelDialog {
                                 ChoiceBox {
                                     id: qualityCombo
                                     objectName: "exportQualityCombo"
-                                    enabled: dialog.form ? dialog.form.video_mode !== 2 : false
+                                    enabled: dialog.form ? dialog.form.videoMode !== 2 : false
                                     Layout.fillWidth: true
                                     Layout.maximumWidth: 320
-                                    model: dialog.form ? dialog.form.video_quality_options : []
-                                    value: dialog.form ? dialog.form.video_quality : -1
+                                    model: dialog.form ? dialog.form.videoQualityOptions : []
+                                    value: dialog.form ? dialog.form.videoQuality : -1
                                     onActivated: dialog.form.set_video_quality(currentValue)
                                 }
                                 Label {
@@ -452,9 +452,9 @@ PanelDialog {
                                     Layout.fillWidth: true
                                     Layout.maximumWidth: 320
                                     enabled: videoChoices.recode
-                                    model: dialog.form ? dialog.form.valid_video_codecs : []
+                                    model: dialog.form ? dialog.form.validVideoCodecs : []
                                     // Outside a re-encode the source's codec is kept, whatever was chosen.
-                                    value: dialog.form && videoChoices.recode ? dialog.form.video_encoder_override : ""
+                                    value: dialog.form && videoChoices.recode ? dialog.form.videoEncoderOverride : ""
                                     fallbackIndex: 0
                                     onActivated: dialog.form.set_video_encoder_override(currentValue)
                                 }
@@ -480,11 +480,11 @@ PanelDialog {
                         ColumnLayout {
                             anchors.fill: parent
                             Label {
-                                visible: !dialog.form || dialog.form.track_labels.length === 0
+                                visible: !dialog.form || dialog.form.trackLabels.length === 0
                                 text: qsTr("The file has no audio.")
                             }
                             Repeater {
-                                model: dialog.form ? dialog.form.track_labels : []
+                                model: dialog.form ? dialog.form.trackLabels : []
                                 delegate: CheckBox {
                                     required property var modelData
                                     objectName: "exportTrack" + modelData.index
@@ -496,16 +496,16 @@ PanelDialog {
                             CheckBox {
                                 objectName: "exportMix"
                                 // Also with one track while it is on (a stored preference), so that it can be switched off.
-                                visible: dialog.form ? dialog.form.track_labels.length > 1 || dialog.form.mix_enabled : false
+                                visible: dialog.form ? dialog.form.trackLabels.length > 1 || dialog.form.mixEnabled : false
                                 enabled: !dialog.isJoin
                                 text: qsTr("Also add a mix of all tracks at their timeline levels")
-                                checked: dialog.form ? dialog.form.mix_enabled : false
+                                checked: dialog.form ? dialog.form.mixEnabled : false
                                 onToggled: dialog.form.set_mix_enabled(checked)
                             }
                             MixFormatBox {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 24
-                                visible: dialog.form ? dialog.form.track_labels.length > 0 && dialog.form.mix_enabled : false
+                                visible: dialog.form ? dialog.form.trackLabels.length > 0 && dialog.form.mixEnabled : false
                                 timeline: dialog.workspace ? dialog.workspace.timelineBackend : null
                             }
                         }
@@ -521,11 +521,11 @@ PanelDialog {
                         objectName: "exportSubtitleTracks"
                         title: qsTr("Subtitle tracks")
                         Layout.fillWidth: true
-                        visible: dialog.form ? dialog.form.subtitle_track_labels.length > 0 : false
+                        visible: dialog.form ? dialog.form.subtitleTrackLabels.length > 0 : false
                         ColumnLayout {
                             anchors.fill: parent
                             Repeater {
-                                model: dialog.form ? dialog.form.subtitle_track_labels : []
+                                model: dialog.form ? dialog.form.subtitleTrackLabels : []
                                 delegate: CheckBox {
                                     required property var modelData
                                     objectName: "exportSubtitleTrack" + modelData.index
@@ -576,7 +576,7 @@ PanelDialog {
                                     showFileName: true
                                     saving: true
                                     nameFilters: [qsTr("SubRip subtitles (*.srt)"), qsTr("WebVTT subtitles (*.vtt)")]
-                                    path: dialog.form ? dialog.withExtension(dialog.form.output_path, "srt") : ""
+                                    path: dialog.form ? dialog.withExtension(dialog.form.outputPath, "srt") : ""
                                     onEdited: p => path = p
                                 }
                                 Button {
@@ -616,14 +616,14 @@ PanelDialog {
                                     objectName: "exportXmlMode"
                                     Layout.fillWidth: true
                                     Layout.maximumWidth: 320
-                                    model: dialog.form ? dialog.form.xml_mode_options : []
-                                    value: dialog.form ? dialog.form.xml_mode : -1
+                                    model: dialog.form ? dialog.form.xmlModeOptions : []
+                                    value: dialog.form ? dialog.form.xmlMode : -1
                                     onActivated: dialog.form.set_xml_mode(currentValue)
                                 }
                                 CheckBox {
                                     objectName: "exportXmlRipple"
                                     text: qsTr("Close the gaps")
-                                    checked: dialog.form ? dialog.form.xml_ripple_mode : false
+                                    checked: dialog.form ? dialog.form.xmlRippleMode : false
                                     onToggled: dialog.form.set_xml_ripple_mode(checked)
                                 }
                             }
@@ -633,7 +633,7 @@ PanelDialog {
                                 label: qsTr("Timeline file")
                                 showFileName: true
                                 saving: true
-                                path: dialog.form ? dialog.form.xml_path_with_extension : ""
+                                path: dialog.form ? dialog.form.xmlPathWithExtension : ""
                                 onEdited: path => dialog.form.set_xml_path(path)
                             }
                             RowLayout {
@@ -645,8 +645,8 @@ PanelDialog {
                                 TextField {
                                     objectName: "exportXmlName"
                                     Layout.fillWidth: true
-                                    text: dialog.form ? dialog.form.xml_timeline_name : ""
-                                    onEditingFinished: if (text !== dialog.form.xml_timeline_name)
+                                    text: dialog.form ? dialog.form.xmlTimelineName : ""
+                                    onEditingFinished: if (text !== dialog.form.xmlTimelineName)
                                         dialog.form.set_xml_timeline_name(text)
                                 }
                                 Button {
@@ -680,10 +680,10 @@ PanelDialog {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             kind: "error"
-            text: dialog.form && !dialog.form.is_valid ? dialog.form.validation_error : ""
+            text: dialog.form && !dialog.form.isValid ? dialog.form.validationError : ""
         }
         Repeater {
-            model: dialog.form ? dialog.form.validation_warnings : []
+            model: dialog.form ? dialog.form.validationWarnings : []
             delegate: StatusText {
                 required property var modelData
                 required property int index
@@ -711,7 +711,7 @@ PanelDialog {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             kind: dialog.outcome === "completed" ? "success" : dialog.outcome === "failed" ? "error" : "info"
-            text: dialog.outcome === "completed" ? dialog.exportedText() : dialog.outcome === "failed" && dialog.form && dialog.form.output_path !== dialog.outcomePath ? "" : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
+            text: dialog.outcome === "completed" ? dialog.exportedText() : dialog.outcome === "failed" && dialog.form && dialog.form.outputPath !== dialog.outcomePath ? "" : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
         }
         StatusText {
             objectName: "exportNoFileManager"
@@ -726,7 +726,7 @@ PanelDialog {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             execution: dialog.execution
-            settingsModel: dialog.workspace ? dialog.workspace.settingsModel : null
+            generalSettings: dialog.workspace ? dialog.workspace.generalSettings : null
             completed: dialog.outcome === "completed"
         }
         DialogButtonBox {
@@ -741,7 +741,7 @@ PanelDialog {
                 id: exportButton
                 objectName: "startExportButton"
                 text: qsTr("Export")
-                enabled: dialog.form !== null && dialog.form.is_valid && !dialog.running && dialog.workspace.mediaSession.mediaStatus === "ready"
+                enabled: dialog.form !== null && dialog.form.isValid && !dialog.running && dialog.workspace.mediaSession.mediaStatus === "ready"
                 onClicked: dialog.requestExport()
             }
             // While an export runs, its progress line holds the one Cancel button.

@@ -9,14 +9,13 @@ StatusText {
     objectName: "exportStats"
 
     property var execution: null
-    property var settingsModel: null
+    property var generalSettings: null
     // The export this dialog started has completed.
     property bool completed: false
 
-    property bool wanted: settingsModel ? settingsModel.show_export_stats() : false
+    property bool wanted: generalSettings ? generalSettings.show_export_stats() : false
     Connections {
-        target: line.settingsModel
-        ignoreUnknownSignals: true
+        target: line.generalSettings
         function onShow_export_stats_changed(enabled) {
             line.wanted = enabled;
         }

@@ -10,18 +10,22 @@ ScrollView {
     id: page
     objectName: "settingsEditingPage"
 
-    property var settingsModel: null
+    property var editingSettings: null
+    // The keys of the step and jump commands, shown beside each step.
+    property var shortcutSettings: null
     // Bumped on every change of these settings; the bindings below read it (the getters are calls).
     property int revision: 0
     Connections {
-        target: page.settingsModel
-        ignoreUnknownSignals: true
+        target: page.editingSettings
         function onSeek_settings_changed() {
             page.revision++;
         }
         function onTimeline_track_height_changed() {
             page.revision++;
         }
+    }
+    Connections {
+        target: page.shortcutSettings
         function onShortcut_changed() {
             page.revision++;
         }
@@ -37,7 +41,7 @@ ScrollView {
 
     readonly property var seek: {
         revision;
-        return settingsModel ? settingsModel.seek_settings() : ({});
+        return editingSettings ? editingSettings.seek_settings() : ({});
     }
     readonly property var units: [{
             "value": "frames",
@@ -59,14 +63,14 @@ ScrollView {
             s[size + "_amount"] = amount;
         if (unit !== undefined)
             s[size + "_unit"] = unit;
-        settingsModel.set_seek_settings(s.small_amount, s.small_unit, s.medium_amount, s.medium_unit, s.large_amount, s.large_unit);
+        editingSettings.set_seek_settings(s.small_amount, s.small_unit, s.medium_amount, s.medium_unit, s.large_amount, s.large_unit);
     }
     function keysOf(back, forward) {
         revision;
-        if (!settingsModel)
+        if (!shortcutSettings)
             return "";
         const first = name => {
-            const list = settingsModel.shortcuts(name).filter(k => k && k.length > 0);
+            const list = shortcutSettings.shortcuts(name).filter(k => k && k.length > 0);
             return list.length > 0 ? list[0] : "";
         };
         const keys = [first(back), first(forward)].filter(k => k.length > 0);
@@ -160,9 +164,9 @@ ScrollView {
                 editable: true
                 value: {
                     page.revision;
-                    return page.settingsModel ? page.settingsModel.timeline_track_height() : 72;
+                    return page.editingSettings ? page.editingSettings.timeline_track_height() : 72;
                 }
-                onValueModified: page.settingsModel.set_timeline_track_height(value)
+                onValueModified: page.editingSettings.set_timeline_track_height(value)
             }
             Label {
                 text: qsTr("pixels")

@@ -8,7 +8,7 @@ import "../common"
 Dialog {
     id: firstStartDialog
     objectName: "firstStartDialog"
-    property var settingsModel: null
+    property var generalSettings: null
     property var updateController: null
     title: qsTranslate("AppRoot", "Welcome to Vellaro")
     width: 520
@@ -16,8 +16,8 @@ Dialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     onAboutToShow: {
-        var updates = firstStartDialog.settingsModel ? firstStartDialog.settingsModel.check_updates_on_startup() : undefined;
-        var telemetry = firstStartDialog.settingsModel ? firstStartDialog.settingsModel.allow_telemetry() : undefined;
+        var updates = firstStartDialog.generalSettings ? firstStartDialog.generalSettings.check_updates_on_startup() : undefined;
+        var telemetry = firstStartDialog.generalSettings ? firstStartDialog.generalSettings.allow_telemetry() : undefined;
         firstStartUpdates.checked = updates !== false;
         firstStartTelemetry.checked = telemetry === true;
     }
@@ -51,10 +51,10 @@ Dialog {
         }
     }
     onAccepted: {
-        if (!firstStartDialog.settingsModel)
+        if (!firstStartDialog.generalSettings)
             return;
-        firstStartDialog.settingsModel.set_check_updates_on_startup(firstStartUpdates.checked);
-        firstStartDialog.settingsModel.set_allow_telemetry(firstStartTelemetry.checked);
+        firstStartDialog.generalSettings.set_check_updates_on_startup(firstStartUpdates.checked);
+        firstStartDialog.generalSettings.set_allow_telemetry(firstStartTelemetry.checked);
         if (firstStartUpdates.checked && firstStartDialog.updateController)
             firstStartDialog.updateController.checkForUpdates(false);
     }

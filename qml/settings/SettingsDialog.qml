@@ -4,8 +4,10 @@ import QtQuick.Layouts
 import "../panels/common"
 
 // The preferences: general options, keyboard shortcut sets (the built-in ones and the user's own,
-// each shortcut editable), the light or dark theme, the margins and the interface language. Every
-// change goes straight to the settings model, which stores it; the dialog only shows what is stored.
+// each shortcut editable), the light or dark theme, the margins and the interface language. Each page
+// has its own object of the workspace (the appearance page the theme and language controllers);
+// every change goes straight to it and the settings store keeps it: the dialog only shows what is
+// stored.
 PanelDialog {
     id: dialog
     objectName: "settingsDialog"
@@ -13,9 +15,12 @@ PanelDialog {
     property var workspace: null
     property var themeController: null
     property var languageController: null
-    property var settingsModel: workspace ? workspace.settingsModel : null
+    readonly property var generalSettings: workspace ? workspace.generalSettings : null
+    readonly property var editingSettings: workspace ? workspace.editingSettings : null
+    readonly property var transcriptionSettings: workspace ? workspace.transcriptionSettings : null
+    readonly property var shortcutSettings: workspace ? workspace.shortcutSettings : null
 
-    // Bumped on every change the settings model announces; the bindings below read it so that they
+    // Bumped on every change the pages' objects announce; the bindings below read it so that they
     // follow the store (its getters are plain calls).
     property int revision: 0
     // The command whose shortcut is being recorded, "" when none.
@@ -28,19 +33,24 @@ PanelDialog {
     function bumpRevision() {
         revision++;
     }
+    // A setting of the general page.
     function setting(name) {
         revision;
-        return settingsModel ? settingsModel[name]() : undefined;
+        return generalSettings ? generalSettings[name]() : undefined;
     }
     function shortcutText(action) {
         revision;
-        if (!settingsModel)
+        if (!shortcutSettings)
             return "";
-        const sequences = settingsModel.shortcuts(action);
-        return sequences.length > 0 ? sequences.map(s => settingsModel.shortcut_display_text(s)).join(", ") : qsTr("None");
+        const sequences = shortcutSettings.shortcuts(action);
+        return sequences.length > 0 ? sequences.map(s => shortcutSettings.shortcut_display_text(s)).join(", ") : qsTr("None");
+    }
+    function activeKeyset() {
+        revision;
+        return shortcutSettings ? shortcutSettings.active_keyset() : "";
     }
     function keysetIndex(sets) {
-        const active = setting("active_keyset");
+        const active = activeKeyset();
         for (let i = 0; i < sets.length; ++i)
             if (sets[i].name === active)
                 return i;
@@ -51,7 +61,7 @@ PanelDialog {
     component SettingCheckBox: CheckBox {
         property string key
         checked: dialog.setting(key) === true
-        onToggled: dialog.settingsModel["set_" + key](checked)
+        onToggled: dialog.generalSettings["set_" + key](checked)
     }
 
     onAboutToShow: {
@@ -61,8 +71,7 @@ PanelDialog {
     }
 
     Connections {
-        target: dialog.settingsModel
-        ignoreUnknownSignals: true
+        target: dialog.shortcutSettings
         function onShortcut_changed() {
             dialog.revision++;
         }
@@ -76,6 +85,9 @@ PanelDialog {
         function onActive_keyset_changed() {
             dialog.revision++;
         }
+    }
+    Connections {
+        target: dialog.generalSettings
         function onCheck_updates_on_startup_changed() {
             dialog.revision++;
         }
@@ -195,8 +207,8 @@ PanelDialog {
                         objectName: "settingsResetHints"
                         text: qsTr("Show all hints again")
                         onClicked: {
-                            dialog.settingsModel.reset_milestones();
-                            dialog.settingsModel.set_hints_enabled(true);
+                            dialog.generalSettings.reset_milestones();
+                            dialog.generalSettings.set_hints_enabled(true);
                         }
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Start the tips from the beginning, also those already dismissed")
@@ -218,14 +230,14 @@ PanelDialog {
                         // The settings model's labels, in the interface's language (the two the model
                         // words itself are listed here for the translators).
                         readonly property var translatedLabels: [QT_TRANSLATE_NOOP("SettingsModel", "Off (software decoding)"), QT_TRANSLATE_NOOP("SettingsModel", "Auto (prefer hardware)")]
-                        model: (dialog.settingsModel ? dialog.settingsModel.available_hardware_devices() : []).map(function (entry) {
+                        model: (dialog.generalSettings ? dialog.generalSettings.available_hardware_devices() : []).map(function (entry) {
                                 return {
                                     "value": entry.value,
                                     "label": qsTranslate("SettingsModel", entry.label)
                                 };
                             })
                         value: dialog.setting("hardware_decoding")
-                        onActivated: dialog.settingsModel.set_hardware_decoding(currentValue)
+                        onActivated: dialog.generalSettings.set_hardware_decoding(currentValue)
                     }
                 }
                 SettingCheckBox {
@@ -248,7 +260,7 @@ PanelDialog {
                         to: 10
                         editable: true
                         value: dialog.setting("frame_strip_context_frames") || 4
-                        onValueModified: dialog.settingsModel.set_frame_strip_context_frames(value)
+                        onValueModified: dialog.generalSettings.set_frame_strip_context_frames(value)
                     }
                 }
                 SettingCheckBox {
@@ -272,7 +284,7 @@ PanelDialog {
                         to: 48
                         editable: true
                         value: dialog.setting("transcript_font_size") || 14
-                        onValueModified: dialog.settingsModel.set_transcript_font_size(value)
+                        onValueModified: dialog.generalSettings.set_transcript_font_size(value)
                     }
                 }
                 SettingCheckBox {
@@ -300,10 +312,11 @@ PanelDialog {
 
         // ---- editing, transcription ----
         EditingSettingsPage {
-            settingsModel: dialog.settingsModel
+            editingSettings: dialog.editingSettings
+            shortcutSettings: dialog.shortcutSettings
         }
         TranscriptionSettingsPage {
-            settingsModel: dialog.settingsModel
+            transcriptionSettings: dialog.transcriptionSettings
         }
 
         // ---- keyboard shortcuts ----
@@ -321,17 +334,17 @@ PanelDialog {
                     Layout.preferredWidth: 300
                     model: {
                         dialog.revision;
-                        return dialog.settingsModel ? dialog.settingsModel.available_keysets() : [];
+                        return dialog.shortcutSettings ? dialog.shortcutSettings.available_keysets() : [];
                     }
                     textRole: "name"
                     displayText: {
                         dialog.revision;
-                        if (!dialog.settingsModel)
+                        if (!dialog.shortcutSettings)
                             return "";
-                        const name = dialog.settingsModel.active_keyset();
+                        const name = dialog.shortcutSettings.active_keyset();
                         if (!name)
                             return qsTr("Custom");
-                        return dialog.settingsModel.is_keyset_modified() ? qsTr("%1 (modified)").arg(name) : name;
+                        return dialog.shortcutSettings.is_keyset_modified() ? qsTr("%1 (modified)").arg(name) : name;
                     }
                     currentIndex: dialog.keysetIndex(model)
                     delegate: ItemDelegate {
@@ -339,29 +352,29 @@ PanelDialog {
                         width: keysetCombo.width
                         text: modelData.builtin ? modelData.name : qsTr("%1 (yours)").arg(modelData.name)
                     }
-                    onActivated: index => dialog.settingsModel.apply_keyset(model[index].name)
+                    onActivated: index => dialog.shortcutSettings.apply_keyset(model[index].name)
                 }
                 Button {
                     objectName: "settingsKeysetReset"
                     text: qsTr("Reset changes")
                     enabled: {
                         dialog.revision;
-                        return dialog.settingsModel ? dialog.settingsModel.is_keyset_modified() : false;
+                        return dialog.shortcutSettings ? dialog.shortcutSettings.is_keyset_modified() : false;
                     }
-                    onClicked: dialog.settingsModel.apply_keyset(dialog.settingsModel.active_keyset())
+                    onClicked: dialog.shortcutSettings.apply_keyset(dialog.shortcutSettings.active_keyset())
                 }
                 Button {
                     objectName: "settingsKeysetDelete"
                     text: qsTr("Delete set")
                     enabled: {
                         dialog.revision;
-                        const name = dialog.setting("active_keyset");
-                        return !!name && !dialog.settingsModel.is_builtin_keyset(name);
+                        const name = dialog.activeKeyset();
+                        return !!name && !dialog.shortcutSettings.is_builtin_keyset(name);
                     }
                     onClicked: {
-                        const name = dialog.settingsModel.active_keyset();
-                        if (dialog.settingsModel.delete_keyset(name))
-                            dialog.settingsModel.apply_keyset(dialog.settingsModel.available_keysets()[0].name);
+                        const name = dialog.shortcutSettings.active_keyset();
+                        if (dialog.shortcutSettings.delete_keyset(name))
+                            dialog.shortcutSettings.apply_keyset(dialog.shortcutSettings.available_keysets()[0].name);
                     }
                 }
                 Item {
@@ -383,7 +396,7 @@ PanelDialog {
                     text: qsTr("Save as new set")
                     enabled: keysetName.text.trim().length > 0
                     onClicked: {
-                        if (dialog.settingsModel.save_current_as_keyset(keysetName.text)) {
+                        if (dialog.shortcutSettings.save_current_as_keyset(keysetName.text)) {
                             keysetError.text = "";
                             keysetName.text = "";
                         } else {
@@ -409,7 +422,7 @@ PanelDialog {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                model: dialog.settingsModel ? dialog.settingsModel.commands() : []
+                model: dialog.shortcutSettings ? dialog.shortcutSettings.commands() : []
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {
                     policy: shortcutList.contentHeight > shortcutList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
@@ -450,7 +463,7 @@ PanelDialog {
                         Button {
                             objectName: "shortcutClear_" + row.modelData.id
                             text: qsTr("Clear")
-                            onClicked: dialog.settingsModel.set_shortcuts(row.modelData.id, [])
+                            onClicked: dialog.shortcutSettings.set_shortcuts(row.modelData.id, [])
                         }
                     }
                 }
@@ -469,11 +482,11 @@ PanelDialog {
                         dialog.capturingAction = "";
                         return;
                     }
-                    const sequence = dialog.settingsModel.encode_shortcut(event.key, event.modifiers);
+                    const sequence = dialog.shortcutSettings.encode_shortcut(event.key, event.modifiers);
                     if (sequence.length === 0)
                         // a modifier on its own: wait for the key
                         return;
-                    dialog.settingsModel.set_shortcut(dialog.capturingAction, sequence);
+                    dialog.shortcutSettings.set_shortcut(dialog.capturingAction, sequence);
                     dialog.capturingAction = "";
                     shortcutList.forceActiveFocus();
                 }

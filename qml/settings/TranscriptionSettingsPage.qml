@@ -10,12 +10,11 @@ ScrollView {
     id: page
     objectName: "settingsTranscriptionPage"
 
-    property var settingsModel: null
+    property var transcriptionSettings: null
     // Bumped on every change of these settings; the bindings below read it (the getters are calls).
     property int revision: 0
     Connections {
-        target: page.settingsModel
-        ignoreUnknownSignals: true
+        target: page.transcriptionSettings
         function onModel_source_changed() {
             page.revision++;
         }
@@ -28,7 +27,7 @@ ScrollView {
 
     function setting(name) {
         revision;
-        return settingsModel ? settingsModel[name]() : undefined;
+        return transcriptionSettings ? transcriptionSettings[name]() : undefined;
     }
 
     clip: true
@@ -60,8 +59,8 @@ ScrollView {
                     }]
                 value: page.setting("model_source_primary")
                 onActivated: index => {
-                    page.settingsModel.set_model_source_primary(model[index].value);
-                    page.settingsModel.set_model_source_fallback(model[index].fallback);
+                    page.transcriptionSettings.set_model_source_primary(model[index].value);
+                    page.transcriptionSettings.set_model_source_fallback(model[index].fallback);
                 }
             }
         }
@@ -83,7 +82,7 @@ ScrollView {
                 to: 100
                 editable: true
                 value: page.setting("subtitle_max_chars_per_line") || 50
-                onValueModified: page.settingsModel.set_subtitle_max_chars_per_line(value)
+                onValueModified: page.transcriptionSettings.set_subtitle_max_chars_per_line(value)
             }
             Item {
                 Layout.fillWidth: true
@@ -97,7 +96,7 @@ ScrollView {
                 to: 3
                 editable: true
                 value: page.setting("subtitle_max_lines") || 2
-                onValueModified: page.settingsModel.set_subtitle_max_lines(value)
+                onValueModified: page.transcriptionSettings.set_subtitle_max_lines(value)
             }
             Item {
             }
@@ -121,7 +120,7 @@ ScrollView {
                     notation: DoubleValidator.StandardNotation
                     locale: "C"
                 }
-                onValueModified: page.settingsModel.set_subtitle_max_duration(value / 10)
+                onValueModified: page.transcriptionSettings.set_subtitle_max_duration(value / 10)
             }
             Label {
                 text: qsTr("seconds")

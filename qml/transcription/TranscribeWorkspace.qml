@@ -28,7 +28,8 @@ Item {
     readonly property var cloudService: workspace ? workspace.cloudTranscriptionController : null
     readonly property var subtitles: workspace ? workspace.subtitlesController : null
     readonly property var documentManager: transcriptController ? transcriptController.documentManager : null
-    readonly property var settingsModel: workspace ? workspace.settingsModel : null
+    readonly property var generalSettings: workspace ? workspace.generalSettings : null
+    readonly property var transcriptionSettings: workspace ? workspace.transcriptionSettings : null
     readonly property bool running: controller ? controller.busy : false
     readonly property bool cloud: cloudService ? cloudService.transcriptionBackend === "cloud" : false
     readonly property bool hasTranscript: transcriptController ? transcriptController.transcriptSegments.length > 0 : false
@@ -41,7 +42,7 @@ Item {
 
     // The languages most recently chosen for recognition, most recent first (followed as the
     // settings change), and the list the page offers: detection first, then those, then the rest.
-    property var recentLanguages: settingsModel ? settingsModel.recent_transcription_languages() : []
+    property var recentLanguages: transcriptionSettings ? transcriptionSettings.recent_transcription_languages() : []
     readonly property var recognitionLanguages: {
         const recent = [];
         for (let i = 0; i < recentLanguages.length; ++i) {
@@ -69,13 +70,13 @@ Item {
     // Whether "Open models folder" found no file manager.
     property bool noFileManager: false
     // The stored choice of buttons at the selection, followed as the settings change.
-    property bool showSelectionButtons: settingsModel ? settingsModel.transcript_show_popup() : true
+    property bool showSelectionButtons: generalSettings ? generalSettings.transcript_show_popup() : true
     // The stored choices of the transcript view, followed as the settings change: the times shown
     // beside the transcript, the timeline's selection following the transcript's, and a selection
     // taking in the pauses between its words.
-    property bool showTimestamps: settingsModel ? settingsModel.transcript_show_timestamps() : true
-    property bool syncTimeline: settingsModel ? settingsModel.transcript_sync_timeline() : true
-    property bool selectPauses: settingsModel ? settingsModel.transcript_select_pauses() : true
+    property bool showTimestamps: generalSettings ? generalSettings.transcript_show_timestamps() : true
+    property bool syncTimeline: generalSettings ? generalSettings.transcript_sync_timeline() : true
+    property bool selectPauses: generalSettings ? generalSettings.transcript_select_pauses() : true
     // The times the document asks to show ({time, position}: a time at the start of the transcript
     // and after each long pause); `timestampCount` announces each change.
     property var timestamps: []
@@ -218,10 +219,10 @@ Item {
     // detection), once per workspace.
     property var languageSetFor: null
     function startFromDefaultLanguage() {
-        if (!controller || !settingsModel || languageSetFor === controller)
+        if (!controller || !transcriptionSettings || languageSetFor === controller)
             return;
         languageSetFor = controller;
-        const code = settingsModel.default_transcription_language();
+        const code = transcriptionSettings.default_transcription_language();
         const wanted = code.length > 0 && Languages.indexOf(Languages.SPOKEN, code) > 0 ? code : "auto";
         if (controller.language !== wanted)
             controller.set_language(wanted);
@@ -231,11 +232,11 @@ Item {
     // A language chosen for recognition becomes the default and the first of the recent ones.
     function chooseLanguage(code) {
         controller.set_language(code);
-        if (!settingsModel)
+        if (!transcriptionSettings)
             return;
-        settingsModel.set_default_transcription_language(code === "auto" ? "" : code);
+        transcriptionSettings.set_default_transcription_language(code === "auto" ? "" : code);
         if (code !== "auto")
-            settingsModel.add_recent_transcription_language(code);
+            transcriptionSettings.add_recent_transcription_language(code);
     }
     function clearWords() {
         wordRanges = [];
@@ -294,8 +295,7 @@ Item {
         }
     }
     Connections {
-        target: root.settingsModel
-        ignoreUnknownSignals: true
+        target: root.generalSettings
         function onTranscript_show_popup_changed(enabled) {
             root.showSelectionButtons = enabled;
         }
@@ -308,6 +308,9 @@ Item {
         function onTranscript_select_pauses_changed(enabled) {
             root.selectPauses = enabled;
         }
+    }
+    Connections {
+        target: root.transcriptionSettings
         function onRecent_transcription_languages_changed(languages) {
             root.recentLanguages = languages;
         }
@@ -552,10 +555,10 @@ Item {
                         Layout.columnSpan: 2
                         visible: !root.cloud
                         text: qsTr("Mark speaker changes")
-                        checked: root.settingsModel ? root.settingsModel.transcription_use_tinydiarize() : false
+                        checked: root.transcriptionSettings ? root.transcriptionSettings.transcription_use_tinydiarize() : false
                         onToggled: {
-                            if (root.settingsModel)
-                                root.settingsModel.set_transcription_use_tinydiarize(checked);
+                            if (root.transcriptionSettings)
+                                root.transcriptionSettings.set_transcription_use_tinydiarize(checked);
                             root.controller.set_speaker_turns_enabled(checked);
                         }
                     }
@@ -729,12 +732,12 @@ Item {
                         model: root.spokenLanguages.slice(1)
                         textRole: "name"
                         valueRole: "code"
-                        value: root.settingsModel ? root.settingsModel.translation_target_language() : "en"
+                        value: root.transcriptionSettings ? root.transcriptionSettings.translation_target_language() : "en"
                         fallbackIndex: 0
                         onActivated: {
                             value = currentValue;
-                            if (root.settingsModel)
-                                root.settingsModel.set_translation_target_language(currentValue);
+                            if (root.transcriptionSettings)
+                                root.transcriptionSettings.set_translation_target_language(currentValue);
                         }
                     }
                     Button {
@@ -861,8 +864,8 @@ Item {
                     objectName: "transcriptPopupToggle"
                     text: qsTr("Buttons at the selection")
                     checked: root.showSelectionButtons
-                    onToggled: if (root.settingsModel)
-                        root.settingsModel.set_transcript_show_popup(checked)
+                    onToggled: if (root.generalSettings)
+                        root.generalSettings.set_transcript_show_popup(checked)
                 }
             }
 
@@ -933,7 +936,7 @@ Item {
                         color: palette.text
                         selectionColor: palette.highlight
                         selectedTextColor: palette.highlightedText
-                        font.pixelSize: root.settingsModel ? root.settingsModel.transcript_font_size() + 2 : 16
+                        font.pixelSize: root.generalSettings ? root.generalSettings.transcript_font_size() + 2 : 16
                         Accessible.name: qsTr("Transcript")
                         Component.onCompleted: {
                             root.transcriptMade = true;

@@ -2,8 +2,8 @@
 // audio plan of one source file, and one planned segment of the output.
 #pragma once
 
+#include "splicora/export_formats.h"
 #include "splicora/fraction.h"
-#include "splicora/media_utils.h"
 
 // The records are aggregates: build them positionally (CutSegment{false, start, end}) or by
 // name with designated initialisers ({.codec = "aac", .bitrate = 192000}).

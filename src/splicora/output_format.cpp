@@ -1,8 +1,8 @@
 #include "splicora/output_format.h"
 
+#include "splicora/export_formats.h"
 #include "splicora/ffmpeg_raii.h"
 #include "splicora/media_container.h"
-#include "splicora/media_utils.h"
 #include "splicora/track_cutters.h"
 #include "splicora/video_cutter.h"
 

@@ -10,6 +10,7 @@
 
 #include "splicora/background_threads.h"
 #include "splicora/cut_ffmpeg.h"
+#include "splicora/export_formats.h"
 #include "splicora/export_plan.h"
 #include "splicora/failure.h"
 #include "splicora/ffmpeg_raii.h"
@@ -18,7 +19,6 @@
 #include "splicora/joined_streams.h"
 #include "splicora/logging.h"
 #include "splicora/media_container.h"
-#include "splicora/media_utils.h"
 #include "splicora/nal_tools.h"
 #include "splicora/opus_packet.h"
 #include "splicora/output_format.h"

@@ -3,8 +3,8 @@
 #include "splicora/failure.h"
 
 #include "splicora/cut_ffmpeg.h"
+#include "splicora/export_formats.h"
 #include "splicora/logging.h"
-#include "splicora/media_utils.h"
 #include "splicora/partial_files.h"
 #include "splicora/track_cutters.h"
 #include "splicora/video_cutter.h"

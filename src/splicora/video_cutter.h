@@ -11,12 +11,12 @@
 #include "splicora/codec_memory.h"
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/encoder_feeder.h"
+#include "splicora/export_formats.h"
 #include "splicora/export_plan.h"
 #include "splicora/fraction.h"
 #include "splicora/h264_restart.h"
 #include "splicora/huge_pages.h"
 #include "splicora/media_container.h"
-#include "splicora/media_utils.h"
 #include "splicora/stream_generator.h"
 
 #include <array>

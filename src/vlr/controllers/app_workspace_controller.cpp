@@ -25,6 +25,10 @@ const splicora::logging::Logger log("vlr.controllers.app_workspace_controller");
 AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, models::SettingsModel* settings_model,
                                                QObject* parent, WorkspaceOptions options)
     : QObject(parent), settings_model_(settings_model) {
+    general_settings_ = new models::GeneralSettings(settings_model_, this);
+    editing_settings_ = new models::EditingSettings(settings_model_, this);
+    transcription_settings_ = new models::TranscriptionSettings(settings_model_, this);
+    shortcut_settings_ = new models::ShortcutSettings(settings_model_, this);
     app_model_ = std::make_unique<models::AppModel>();
     project_model_ = std::make_unique<models::ProjectModel>();
     timeline_backend_ = std::make_unique<models::TimelineBackend>();

@@ -4,7 +4,9 @@
 // media session's ("mediaSession"), play, seeks and the loop the transport's ("transport"), cut,
 // selection and undo commands the cut workspace's ("cutWorkspaceController"), frame queries
 // FrameQueries' ("frames"), exports the export controller's and project files the project I/O
-// controller's.
+// controller's. The settings dialog's pages are one object each ("generalSettings",
+// "editingSettings", "transcriptionSettings", "shortcutSettings"), over the shell's settings store
+// ("settingsModel").
 //
 //     models::SettingsModel settings(path);
 //     QQmlApplicationEngine engine;
@@ -49,7 +51,11 @@
 #include "vlr/models/preview/preview_decode_engine.h"
 #include "vlr/models/preview/preview_status_model.h"
 #include "vlr/models/project/project_model.h"
+#include "vlr/models/settings/editing_settings.h"
+#include "vlr/models/settings/general_settings.h"
 #include "vlr/models/settings/settings_model.h"
+#include "vlr/models/settings/shortcut_settings.h"
+#include "vlr/models/settings/transcription_settings.h"
 #include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/timeline/timeline_backend.h"
 
@@ -91,6 +97,10 @@ class AppWorkspaceController : public QObject, public StartupWorkspace {
     Q_PROPERTY(QObject* analysisController READ _get_analysisController CONSTANT)
     Q_PROPERTY(QObject* recoveryController READ _get_recoveryController CONSTANT)
     Q_PROPERTY(QObject* settingsModel READ _get_settingsModel CONSTANT)
+    Q_PROPERTY(QObject* generalSettings READ _get_generalSettings CONSTANT)
+    Q_PROPERTY(QObject* editingSettings READ _get_editingSettings CONSTANT)
+    Q_PROPERTY(QObject* transcriptionSettings READ _get_transcriptionSettings CONSTANT)
+    Q_PROPERTY(QObject* shortcutSettings READ _get_shortcutSettings CONSTANT)
     Q_PROPERTY(QObject* hintManager READ _get_hintManager CONSTANT)
     Q_PROPERTY(QObject* timelineBackend READ _get_timelineBackend CONSTANT)
     Q_PROPERTY(QObject* joinModel READ _get_joinModel CONSTANT)
@@ -150,6 +160,10 @@ public:
     FrameQueries* frames() const { return frames_; }
     TransportController* transport() const { return transport_; }
     CutWorkspaceController* cuts() const { return cut_workspace_controller_; }
+    models::GeneralSettings* general_settings() const { return general_settings_; }
+    models::EditingSettings* editing_settings() const { return editing_settings_; }
+    models::TranscriptionSettings* transcription_settings() const { return transcription_settings_; }
+    models::ShortcutSettings* shortcut_settings() const { return shortcut_settings_; }
 
     // --- property getters ---
     QObject* _get_transport() const { return transport_; }
@@ -166,6 +180,10 @@ public:
     QObject* _get_analysisController() const { return analysis_controller_; }
     QObject* _get_recoveryController() const { return recovery_controller_; }
     QObject* _get_settingsModel() const { return settings_model_; }
+    QObject* _get_generalSettings() const { return general_settings_; }
+    QObject* _get_editingSettings() const { return editing_settings_; }
+    QObject* _get_transcriptionSettings() const { return transcription_settings_; }
+    QObject* _get_shortcutSettings() const { return shortcut_settings_; }
     QObject* _get_hintManager() const { return hint_manager_; }
     QObject* _get_timelineBackend() const { return timeline_backend_.get(); }
     QObject* _get_joinModel() const { return project_model_->join_model(); }
@@ -179,6 +197,11 @@ private:
     void wire_children();
 
     models::SettingsModel* settings_model_;
+    // The settings dialog's pages, each reading and writing through the settings store.
+    models::GeneralSettings* general_settings_ = nullptr;
+    models::EditingSettings* editing_settings_ = nullptr;
+    models::TranscriptionSettings* transcription_settings_ = nullptr;
+    models::ShortcutSettings* shortcut_settings_ = nullptr;
     std::unique_ptr<models::AppModel> app_model_;
     std::unique_ptr<models::ProjectModel> project_model_;
     std::unique_ptr<models::TimelineBackend> timeline_backend_;

@@ -7,10 +7,10 @@
 //     form_controller.on_media_changed(container);       // called by the media session's attach()
 //     form_controller.set_timeline_backend(&timeline);   // user-given track names
 //
-// The scene binds to the snake_case names below. Each change of the form model is validated (the
-// job built without mix data), then validation_changed and the relayed form_state_changed follow,
-// in that order. The validation also runs again after the project's cuts or media change, so
-// is_valid never describes an older cut list. GUI thread only; every connection is direct.
+// The scene binds to the camelCase properties below. Each change of the form model is validated
+// (the job built without mix data), then validation_changed and the relayed form_state_changed
+// follow, in that order. The validation also runs again after the project's cuts or media change,
+// so isValid never describes an older cut list. GUI thread only; every connection is direct.
 #pragma once
 
 #include <QObject>
@@ -47,35 +47,35 @@ inline constexpr char VALIDATION_ERROR_PREFIX[] = "Validation error: ";
 
 class ExportFormController : public QObject, public models::ExportSettingsSection {
     Q_OBJECT
-    Q_PROPERTY(QString output_path READ _get_output_path NOTIFY form_state_changed)
+    Q_PROPERTY(QString outputPath READ _get_output_path NOTIFY form_state_changed)
     // The format the output path asks for (its extension in lower case); "mp4" when it names none.
-    Q_PROPERTY(QString output_format READ _get_output_format NOTIFY form_state_changed)
-    Q_PROPERTY(bool segment_mode READ _get_segment_mode NOTIFY form_state_changed)
-    Q_PROPERTY(QVariantList selected_tracks READ _get_selected_tracks NOTIFY form_state_changed)
-    Q_PROPERTY(QVariantList selected_subtitle_tracks READ _get_selected_subtitle_tracks NOTIFY form_state_changed)
+    Q_PROPERTY(QString outputFormat READ _get_output_format NOTIFY form_state_changed)
+    Q_PROPERTY(bool segmentMode READ _get_segment_mode NOTIFY form_state_changed)
+    Q_PROPERTY(QVariantList selectedTracks READ _get_selected_tracks NOTIFY form_state_changed)
+    Q_PROPERTY(QVariantList selectedSubtitleTracks READ _get_selected_subtitle_tracks NOTIFY form_state_changed)
     // The output format holds sound only (no picture, no subtitles).
-    Q_PROPERTY(bool audio_only READ _get_audio_only NOTIFY form_state_changed)
-    Q_PROPERTY(bool mix_enabled READ _get_mix_enabled NOTIFY form_state_changed)
-    Q_PROPERTY(int video_mode READ _get_video_mode NOTIFY form_state_changed)
-    Q_PROPERTY(int video_quality READ _get_video_quality NOTIFY form_state_changed)
-    Q_PROPERTY(QString video_encoder_override READ _get_video_encoder_override NOTIFY form_state_changed)
-    Q_PROPERTY(QString xml_path READ _get_xml_path NOTIFY form_state_changed)
-    Q_PROPERTY(QString xml_path_with_extension READ _get_xml_path_with_extension NOTIFY form_state_changed)
-    Q_PROPERTY(QString xml_timeline_name READ _get_xml_timeline_name NOTIFY form_state_changed)
-    Q_PROPERTY(int xml_mode READ _get_xml_mode NOTIFY form_state_changed)
-    Q_PROPERTY(bool xml_ripple_mode READ _get_xml_ripple_mode NOTIFY form_state_changed)
-    Q_PROPERTY(bool is_valid READ _get_is_valid NOTIFY validation_changed)
-    Q_PROPERTY(QString validation_error READ _get_validation_error NOTIFY validation_changed)
-    Q_PROPERTY(QString validation_error_code READ _get_validation_error_code NOTIFY validation_changed)
-    Q_PROPERTY(QVariantList validation_warnings READ _get_validation_warnings NOTIFY validation_changed)
-    Q_PROPERTY(double export_duration READ _get_export_duration NOTIFY export_duration_changed)
-    Q_PROPERTY(QVariantList track_labels READ _get_track_labels NOTIFY track_labels_changed)
-    Q_PROPERTY(QVariantList subtitle_track_labels READ _get_subtitle_track_labels NOTIFY track_labels_changed)
-    Q_PROPERTY(QVariantList preset_options READ _get_preset_options NOTIFY preset_options_changed)
-    Q_PROPERTY(QVariantList video_mode_options READ _get_video_mode_options NOTIFY option_labels_changed)
-    Q_PROPERTY(QVariantList video_quality_options READ _get_video_quality_options NOTIFY option_labels_changed)
-    Q_PROPERTY(QVariantList xml_mode_options READ _get_xml_mode_options NOTIFY option_labels_changed)
-    Q_PROPERTY(QVariantList valid_video_codecs READ _get_valid_video_codecs NOTIFY form_state_changed)
+    Q_PROPERTY(bool audioOnly READ _get_audio_only NOTIFY form_state_changed)
+    Q_PROPERTY(bool mixEnabled READ _get_mix_enabled NOTIFY form_state_changed)
+    Q_PROPERTY(int videoMode READ _get_video_mode NOTIFY form_state_changed)
+    Q_PROPERTY(int videoQuality READ _get_video_quality NOTIFY form_state_changed)
+    Q_PROPERTY(QString videoEncoderOverride READ _get_video_encoder_override NOTIFY form_state_changed)
+    Q_PROPERTY(QString xmlPath READ _get_xml_path NOTIFY form_state_changed)
+    Q_PROPERTY(QString xmlPathWithExtension READ _get_xml_path_with_extension NOTIFY form_state_changed)
+    Q_PROPERTY(QString xmlTimelineName READ _get_xml_timeline_name NOTIFY form_state_changed)
+    Q_PROPERTY(int xmlMode READ _get_xml_mode NOTIFY form_state_changed)
+    Q_PROPERTY(bool xmlRippleMode READ _get_xml_ripple_mode NOTIFY form_state_changed)
+    Q_PROPERTY(bool isValid READ _get_is_valid NOTIFY validation_changed)
+    Q_PROPERTY(QString validationError READ _get_validation_error NOTIFY validation_changed)
+    Q_PROPERTY(QString validationErrorCode READ _get_validation_error_code NOTIFY validation_changed)
+    Q_PROPERTY(QVariantList validationWarnings READ _get_validation_warnings NOTIFY validation_changed)
+    Q_PROPERTY(double exportDuration READ _get_export_duration NOTIFY export_duration_changed)
+    Q_PROPERTY(QVariantList trackLabels READ _get_track_labels NOTIFY track_labels_changed)
+    Q_PROPERTY(QVariantList subtitleTrackLabels READ _get_subtitle_track_labels NOTIFY track_labels_changed)
+    Q_PROPERTY(QVariantList presetOptions READ _get_preset_options NOTIFY preset_options_changed)
+    Q_PROPERTY(QVariantList videoModeOptions READ _get_video_mode_options NOTIFY option_labels_changed)
+    Q_PROPERTY(QVariantList videoQualityOptions READ _get_video_quality_options NOTIFY option_labels_changed)
+    Q_PROPERTY(QVariantList xmlModeOptions READ _get_xml_mode_options NOTIFY option_labels_changed)
+    Q_PROPERTY(QVariantList validVideoCodecs READ _get_valid_video_codecs NOTIFY form_state_changed)
 
 public:
     // The three models are the workspace's and must outlive this controller.

@@ -100,10 +100,10 @@ inline constexpr char KEY_TRANSCRIPT[] = "transcript";
 
 class ProjectIOController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString project_path READ project_path NOTIFY project_path_changed)
-    Q_PROPERTY(QString project_save_error READ project_save_error NOTIFY project_save_error_changed)
-    Q_PROPERTY(QString project_file_extension READ project_file_extension CONSTANT)
-    Q_PROPERTY(bool project_dirty READ project_dirty NOTIFY project_dirty_changed)
+    Q_PROPERTY(QString projectPath READ project_path NOTIFY project_path_changed)
+    Q_PROPERTY(QString projectSaveError READ project_save_error NOTIFY project_save_error_changed)
+    Q_PROPERTY(QString projectFileExtension READ project_file_extension CONSTANT)
+    Q_PROPERTY(bool projectDirty READ project_dirty NOTIFY project_dirty_changed)
 
 public:
     // The collaborators are owned by the workspace and must outlive this controller; the export

@@ -1,7 +1,7 @@
 // Checks on written media files, through the ffmpeg tools and libavformat.
 #pragma once
 
-#include "splicora/media_utils.h"
+#include "splicora/export_formats.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -12,7 +12,11 @@
 #include "vlr/models/playback/playback_model.h"
 #include "vlr/models/preview/preview_decode_engine.h"
 #include "vlr/models/project/project_model.h"
+#include "vlr/models/settings/editing_settings.h"
+#include "vlr/models/settings/general_settings.h"
 #include "vlr/models/settings/settings_model.h"
+#include "vlr/models/settings/shortcut_settings.h"
+#include "vlr/models/settings/transcription_settings.h"
 #include "vlr/models/tasks/task_manager.h"
 #include "vlr/models/timeline/timeline_backend.h"
 #include "vlr/models/transcription/transcription_state_model.h"
@@ -56,6 +60,10 @@ const QStringList CHILD_PROPERTIES = {"transport",
                                       "analysisController",
                                       "recoveryController",
                                       "settingsModel",
+                                      "generalSettings",
+                                      "editingSettings",
+                                      "transcriptionSettings",
+                                      "shortcutSettings",
                                       "hintManager",
                                       "timelineBackend",
                                       "joinModel",
@@ -168,6 +176,10 @@ TEST_F(Workspace, StartsIdleWithEveryChildAndShutsDownTwice) {
         EXPECT_NE(ws->property(name.toLatin1().constData()).value<QObject*>(), nullptr) << name.toStdString();
     }
     EXPECT_EQ(ws->property("settingsModel").value<QObject*>(), settings.get());
+    EXPECT_EQ(ws->general_settings(), ws->property("generalSettings").value<QObject*>());
+    EXPECT_EQ(ws->editing_settings(), ws->property("editingSettings").value<QObject*>());
+    EXPECT_EQ(ws->transcription_settings(), ws->property("transcriptionSettings").value<QObject*>());
+    EXPECT_EQ(ws->shortcut_settings(), ws->property("shortcutSettings").value<QObject*>());
     EXPECT_EQ(ws->transcription_controller(), ws->property("transcriptionController").value<QObject*>());
     EXPECT_EQ(ws->transcript_controller(), ws->property("transcriptController").value<QObject*>());
     EXPECT_EQ(ws->cut_workspace_controller(), ws->property("cutWorkspaceController").value<QObject*>());
@@ -301,6 +313,12 @@ TEST(WorkspaceQmlSurface, TheOwnersOfferWhatTheSceneNames) {
     const QMetaObject* cuts = &CutWorkspaceController::staticMetaObject;
     const QMetaObject* frames = &FrameQueries::staticMetaObject;
     const QMetaObject* exports = &ExportController::staticMetaObject;
+    const QMetaObject* general = &models::GeneralSettings::staticMetaObject;
+    const QMetaObject* editing = &models::EditingSettings::staticMetaObject;
+    const QMetaObject* transcription = &models::TranscriptionSettings::staticMetaObject;
+    const QMetaObject* shortcuts = &models::ShortcutSettings::staticMetaObject;
+    const QMetaType variant = QMetaType::fromType<QVariant>();
+    const QMetaType map = QMetaType::fromType<QVariantMap>();
     const Method methods[] = {
         {project, "suggested_project_file_name()", text},
         {project, "save()", boolean},
@@ -361,6 +379,22 @@ TEST(WorkspaceQmlSurface, TheOwnersOfferWhatTheSceneNames) {
         {exports, "begin_export()", boolean},
         {exports, "cancel_export()", none},
         {exports, "export_timeline_xml()", boolean},
+        {general, "check_updates_on_startup()", variant},
+        {general, "set_hints_enabled(bool)", none},
+        {general, "available_hardware_devices()", list},
+        {general, "transcript_font_size()", integer},
+        {editing, "seek_settings()", map},
+        {editing, "set_seek_settings(double,QString,double,QString,double,QString)", none},
+        {editing, "playback_speeds()", list},
+        {editing, "timeline_track_height()", integer},
+        {transcription, "recent_transcription_languages()", list},
+        {transcription, "set_model_source_primary(QString)", none},
+        {transcription, "subtitle_max_duration()", real},
+        {shortcuts, "commands()", list},
+        {shortcuts, "shortcuts(QString)", list},
+        {shortcuts, "set_shortcut(QString,QString)", list},
+        {shortcuts, "encode_shortcut(int,int)", text},
+        {shortcuts, "apply_keyset(QString)", boolean},
     };
     for (const Method& expected : methods) {
         const int index = expected.owner->indexOfMethod(expected.signature);
@@ -391,10 +425,10 @@ TEST(WorkspaceQmlSurface, TheOwnersOfferWhatTheSceneNames) {
         {media, "mediaDuration", real, "mediaMetadataChanged"},
         {media, "hasVideo", boolean, "mediaMetadataChanged"},
         {media, "videoAspectRatio", real, "mediaMetadataChanged"},
-        {project, "project_path", text, "project_path_changed"},
-        {project, "project_save_error", text, "project_save_error_changed"},
-        {project, "project_dirty", boolean, "project_dirty_changed"},
-        {project, "project_file_extension", text, nullptr},
+        {project, "projectPath", text, "project_path_changed"},
+        {project, "projectSaveError", text, "project_save_error_changed"},
+        {project, "projectDirty", boolean, "project_dirty_changed"},
+        {project, "projectFileExtension", text, nullptr},
         {cuts, "cuts", list, "cutsChanged"},
         {cuts, "hasCuts", boolean, "cutsChanged"},
         {cuts, "canUndo", boolean, "undoStackChanged"},
@@ -404,12 +438,9 @@ TEST(WorkspaceQmlSurface, TheOwnersOfferWhatTheSceneNames) {
         {cuts, "lastUndoNotification", text, "undoNotification"},
         {cuts, "undoHistory", list, "undoStackChanged"},
         {cuts, "undoCurrentIndex", integer, "undoStackChanged"},
-        {&models::SettingsModel::staticMetaObject, "frameStripShowFrameTypes", boolean,
-         "frame_strip_show_frame_types_changed"},
-        {&models::SettingsModel::staticMetaObject, "timecodeShowFrameTypes", boolean,
-         "timecode_show_frame_types_changed"},
-        {&models::SettingsModel::staticMetaObject, "frameStripContextFrames", integer,
-         "frame_strip_context_frames_changed"},
+        {general, "frameStripShowFrameTypes", boolean, "frame_strip_show_frame_types_changed"},
+        {general, "timecodeShowFrameTypes", boolean, "timecode_show_frame_types_changed"},
+        {general, "frameStripContextFrames", integer, "frame_strip_context_frames_changed"},
         {&models::TimelineBackend::staticMetaObject, "loadingProgress", real, "loadingProgressChanged"},
     };
     for (const Property& expected : properties) {

@@ -37,7 +37,7 @@ class TrackState : public QObject {
     Q_PROPERTY(double volume READ _get_volume WRITE _set_volume NOTIFY volumeChanged)
     Q_PROPERTY(bool muted READ _get_muted WRITE _set_muted NOTIFY mutedChanged)
     Q_PROPERTY(QColor color READ _get_color WRITE set_color_property NOTIFY colorChanged)
-    Q_PROPERTY(bool selected_for_transcript READ _get_selected_for_transcript WRITE _set_selected_for_transcript NOTIFY
+    Q_PROPERTY(bool selectedForTranscript READ _get_selected_for_transcript WRITE _set_selected_for_transcript NOTIFY
                    selectedForTranscriptChanged)
     Q_PROPERTY(QString label READ _get_label WRITE _set_label NOTIFY labelChanged)
     Q_PROPERTY(bool collapsed READ _get_collapsed WRITE _set_collapsed NOTIFY collapsedChanged)

@@ -17,8 +17,11 @@
 // ... before the defaults replace it; when no copy can be made the store runs on the defaults and
 // leaves the file as it is until the user changes a setting.
 //
-// The class has no Qt properties: QML calls the getter slots and follows the change signals.
-// Everything runs on the GUI thread, without locks.
+// The scene reaches the settings of the dialog's pages through one object per page
+// (GeneralSettings, EditingSettings, TranscriptionSettings and ShortcutSettings, which read and
+// write through this store); the store's own slots are the state no page shows (recent projects,
+// export preferences and presets, panel visibility). The class has no Qt properties: QML calls the
+// getter slots and follows the change signals. Everything runs on the GUI thread, without locks.
 #pragma once
 
 #include "vlr/models/settings/settings_state.h"
@@ -37,11 +40,6 @@ namespace vlr::models {
 
 class SettingsModel : public QObject {
     Q_OBJECT
-    // The view settings the preview and the frame strip follow.
-    Q_PROPERTY(
-        bool frameStripShowFrameTypes READ frame_strip_show_frame_types NOTIFY frame_strip_show_frame_types_changed)
-    Q_PROPERTY(bool timecodeShowFrameTypes READ timecode_show_frame_types NOTIFY timecode_show_frame_types_changed)
-    Q_PROPERTY(int frameStripContextFrames READ frame_strip_context_frames NOTIFY frame_strip_context_frames_changed)
 
 public:
     static constexpr int MAX_RECENT_PROJECTS = 8;
@@ -100,7 +98,10 @@ public:
     static Json coerce_export_preferences(const Json& value);
     static WorkspaceViewMap coerce_workspace_view(const Json& payload);
 
-public slots:
+    // ---- the settings of the dialog's pages ---------------------------------------------------
+    // The scene reaches these through the pages' objects (GeneralSettings, EditingSettings,
+    // TranscriptionSettings, ShortcutSettings); the program's controllers call them here.
+
     // ---- interface language and theme -----------------------------------------------------------
     void set_language(const QString& value);
     void set_theme(const QString& value);
@@ -179,14 +180,8 @@ public slots:
     QVariantList recent_transcription_languages() const;
     void add_recent_transcription_language(const QString& lang_code);
     void clear_recent_transcription_languages();
-    // The stored paths that still exist; the others are dropped from the store (signal and save).
-    QVariantList recent_projects();
-    void add_recent_project(const QString& path);
-    void remove_recent_project(const QString& path);
-    void clear_recent_projects();
 
     // ---- first start and consent --------------------------------------------------------------
-    bool is_first_boot() const;
     // A bool, or a null QVariant (isNull(); QML null) while unset.
     QVariant check_updates_on_startup() const;
     void set_check_updates_on_startup(bool enabled);
@@ -232,14 +227,6 @@ public slots:
     void set_margin_mode(const QString& mode);
     void reset_milestones();
 
-    // ---- export preferences and presets -------------------------------------------------------
-    QVariantMap export_preferences() const;
-    QVariantMap export_presets() const;
-    QVariantMap set_export_preference(const QString& key, const QVariant& value);
-    QVariantMap reset_export_preferences();
-    QVariantMap save_export_preset(const QString& name, const QVariantMap& values);
-    QVariantMap remove_export_preset(const QString& name);
-
     // ---- keyboard encoding --------------------------------------------------------------------
     QString encode_shortcut(int key, int modifiers) const;
     // A stored key sequence as the user reads it, in the interface's language ("Strg+Leertaste").
@@ -256,6 +243,24 @@ public slots:
 
     void set_seek_settings(double small_amount, const QString& small_unit, double medium_amount,
                            const QString& medium_unit, double large_amount, const QString& large_unit);
+
+public slots:
+    // The store's own face in the scene: the state no settings page shows.
+    // ---- recent projects and the first start ---------------------------------------------------
+    // The stored paths that still exist; the others are dropped from the store (signal and save).
+    QVariantList recent_projects();
+    void add_recent_project(const QString& path);
+    void remove_recent_project(const QString& path);
+    void clear_recent_projects();
+    bool is_first_boot() const;
+
+    // ---- export preferences and presets -------------------------------------------------------
+    QVariantMap export_preferences() const;
+    QVariantMap export_presets() const;
+    QVariantMap set_export_preference(const QString& key, const QVariant& value);
+    QVariantMap reset_export_preferences();
+    QVariantMap save_export_preset(const QString& name, const QVariantMap& values);
+    QVariantMap remove_export_preset(const QString& name);
 
     // ---- per-workspace panel visibility -------------------------------------------------------
     QVariantMap workspace_view(const QString& workspace_key) const;

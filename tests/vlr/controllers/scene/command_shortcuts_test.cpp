@@ -19,6 +19,7 @@
 #include "vlr/controllers/app_workspace_controller.h"
 #include "vlr/models/settings/settings_model.h"
 #include "vlr/models/settings/shortcut_presets.h"
+#include "vlr/models/settings/shortcut_settings.h"
 
 namespace vlr::test::scene {
 namespace {
@@ -39,20 +40,22 @@ ApplicationWindow {
         function run(id) { root.ran = root.ran.concat([id]); return true }
     }
     TextField { objectName: "field"; width: 200 }
-    CommandShortcuts { settingsModel: root.settings; commands: runner }
+    CommandShortcuts { shortcutSettings: root.settings; commands: runner }
 }
 )";
 
 struct ShortcutScene : ::testing::Test {
     std::filesystem::path dir = scratch_dir("scene_shortcuts");
     models::SettingsModel settings{dir / "settings.conf", dir / "keysets"};
+    models::ShortcutSettings shortcut_settings{&settings};
     SceneEngine scene;
     QQuickWindow* window = nullptr;
 
     void SetUp() override {
         QStringList actions;
         for (const auto& id : models::builtin_action_ids()) actions << QString::fromStdString(id);
-        window = scene.load_text(SCENE, {{"settings", QVariant::fromValue<QObject*>(&settings)}, {"actions", actions}});
+        window = scene.load_text(
+            SCENE, {{"settings", QVariant::fromValue<QObject*>(&shortcut_settings)}, {"actions", actions}});
         ASSERT_NE(window, nullptr);
         show(window, 600, 300);
         window->contentItem()->forceActiveFocus();

@@ -56,7 +56,7 @@ struct LeavingAnEdit : ::testing::Test {
     }
     QString media_name() const { return child(ws, "mediaSession")->property("mediaDisplayName").toString(); }
     int cut_count() const { return child(ws, "cutWorkspaceController")->property("cuts").toList().size(); }
-    bool dirty() const { return child(ws, "projectIOController")->property("project_dirty").toBool(); }
+    bool dirty() const { return child(ws, "projectIOController")->property("projectDirty").toBool(); }
     bool dialog_open(const char* name) const {
         QObject* dialog = named_object(window, name);
         return dialog && dialog->property("visible").toBool();
@@ -177,7 +177,7 @@ TEST_F(LeavingAnEdit, AFullPathTypedIntoTheSaveDialogIsWhereTheProjectGoes) {
     const fs::path target = elsewhere / "typed.vlrproj";
     type_into(window, name, QString::fromStdString(target.string()));
     ASSERT_TRUE(spin_until([&] { return fs::exists(target); }, 10000))
-        << child(ws, "projectIOController")->property("project_save_error").toString().toStdString();
+        << child(ws, "projectIOController")->property("projectSaveError").toString().toStdString();
     EXPECT_EQ(saved_cut_count(target), 1);
     EXPECT_TRUE(spin_until([&] { return !window->isVisible(); }, 5000)) << "the quit goes on after the save";
 }
@@ -508,7 +508,7 @@ TEST_F(LeavingAnEdit, AProjectWhoseMediaWasMovedIsOpenedWithTheFileLocatedElsewh
         << child(ws, "mediaSession")->property("mediaError").toString().toStdString();
     EXPECT_EQ(cut_count(), 1);
     EXPECT_TRUE(spin_until([&] { return dirty(); }, 3000));
-    EXPECT_EQ(child(ws, "projectIOController")->property("project_path").toString().toStdString(), project.string());
+    EXPECT_EQ(child(ws, "projectIOController")->property("projectPath").toString().toStdString(), project.string());
     QMetaObject::invokeMethod(child(ws, "projectIOController"), "save");
     ASSERT_TRUE(spin_until([&] { return !dirty(); }, 10000));
     std::ifstream in(project);

@@ -48,7 +48,7 @@ protected:
     bool load_settings() {
         return load_panel(R"(
             Settings.SettingsDialog {
-                workspace: ws; themeController: theme; languageController: languages; settingsModel: ws.settingsModel
+                workspace: ws; themeController: theme; languageController: languages
                 Component.onCompleted: open()
             }
         )",

@@ -341,7 +341,7 @@ TEST_F(WindowControls, TheOpenMenuClosesTheMediaAskingFirstWhenEditsAreUnsavedAn
 
     // An unsaved edit: the question comes first, and Cancel keeps the media and its edit.
     ws->cuts()->cutRange(1.0, 2.0);
-    ASSERT_TRUE(spin_until([&] { return child(ws, "projectIOController")->property("project_dirty").toBool(); }));
+    ASSERT_TRUE(spin_until([&] { return child(ws, "projectIOController")->property("projectDirty").toBool(); }));
     ASSERT_TRUE(open_menu_item("closeMediaMenuItem"));
     ASSERT_TRUE(spin_until([&] { return dialog_open("unsavedChangesDialog"); }, 3000));
     ASSERT_TRUE(click(window, "unsavedCancelButton"));
@@ -361,7 +361,7 @@ TEST_F(WindowControls, TheOpenMenuClosesTheMediaAskingFirstWhenEditsAreUnsavedAn
 
     // Without edits it closes at once.
     ASSERT_NO_FATAL_FAILURE(open());
-    ASSERT_FALSE(child(ws, "projectIOController")->property("project_dirty").toBool());
+    ASSERT_FALSE(child(ws, "projectIOController")->property("projectDirty").toBool());
     ASSERT_TRUE(open_menu_item("closeMediaMenuItem"));
     ASSERT_TRUE(
         spin_until([&] { return child(ws, "mediaSession")->property("mediaDuration").toDouble() <= 0.0; }, 3000));

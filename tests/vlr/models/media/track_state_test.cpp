@@ -101,7 +101,7 @@ TEST(TrackState, QtPropertiesUseTheSceneNames) {
     EXPECT_EQ(s.property("index").toInt(), 2);
     EXPECT_TRUE(s.setProperty("volume", 0.5));
     EXPECT_EQ(s._get_volume(), 0.5);
-    EXPECT_TRUE(s.setProperty("selected_for_transcript", false));
+    EXPECT_TRUE(s.setProperty("selectedForTranscript", false));
     EXPECT_FALSE(s._get_selected_for_transcript());
     EXPECT_TRUE(s.setProperty("color", QColor(255, 0, 0)));
     EXPECT_EQ(s.property("color").value<QColor>(), QColor(255, 0, 0));

@@ -1,4 +1,4 @@
-#include "splicora/media_utils.h"
+#include "splicora/export_formats.h"
 
 #include "splicora/output_format.h"
 
@@ -14,7 +14,7 @@ extern "C" {
 namespace splicora {
 namespace {
 
-TEST(MediaUtils, EnumsConvertBothWays) {
+TEST(ExportFormats, EnumsConvertBothWays) {
     EXPECT_EQ(to_value(VideoExportMode::SPLICORA), 1);
     EXPECT_EQ(to_value(VideoExportMode::RECODE), 3);
     EXPECT_EQ(video_export_mode_from_name("KEYFRAMES"), VideoExportMode::KEYFRAMES);
@@ -45,7 +45,7 @@ TEST(MediaUtils, EnumsConvertBothWays) {
     EXPECT_EQ(all_audio_codecs().size(), 8u);
 }
 
-TEST(MediaUtils, CrfTable) {
+TEST(ExportFormats, CrfTable) {
     const std::pair<VideoExportQuality, int> table[] = {
         {VideoExportQuality::LOW, 23},          {VideoExportQuality::NORMAL, 18},
         {VideoExportQuality::HIGH, 14},         {VideoExportQuality::INDISTINGUISHABLE, 8},
@@ -58,7 +58,7 @@ TEST(MediaUtils, CrfTable) {
 
 // The one table of sound-only formats holds what FFmpeg does: each row's muxer is a sound-only one
 // that refuses no codec the row copies or encodes to, and each encoder exists.
-TEST(MediaUtils, SoundOnlyTableMatchesTheMuxers) {
+TEST(ExportFormats, SoundOnlyTableMatchesTheMuxers) {
     // The muxer's codec table refuses none of them (a header check would need each codec's own
     // configuration data).
     const auto holds = [](const AVOutputFormat* muxer, AVCodecID codec) {
@@ -97,7 +97,7 @@ TEST(MediaUtils, SoundOnlyTableMatchesTheMuxers) {
     EXPECT_EQ(find_sound_only_format("mp4"), nullptr);
 }
 
-TEST(MediaUtils, AudioOnlyFormats) {
+TEST(ExportFormats, AudioOnlyFormats) {
     EXPECT_EQ(get_audio_only_formats(),
               (std::vector<std::string>{"mp3", "flac", "ogg", "wav", "m4a", "ipod", "aac", "opus"}));
     auto list = get_audio_only_formats();
@@ -124,7 +124,7 @@ TEST(MediaUtils, AudioOnlyFormats) {
     EXPECT_EQ(get_compatible_codec_for_format(AudioCodec::AAC, "wav"), "pcm_s16le");
 }
 
-TEST(MediaUtils, VideoCodecNames) {
+TEST(ExportFormats, VideoCodecNames) {
     EXPECT_EQ(normalize_video_codec_name("  HEVC \t"), "hevc");
     EXPECT_EQ(normalize_video_codec_name(" H265 "), "hevc");
     EXPECT_EQ(normalize_video_codec_name("   "), "");
@@ -133,7 +133,7 @@ TEST(MediaUtils, VideoCodecNames) {
     EXPECT_EQ(normalize_video_codec_name("Copy"), "copy");
 }
 
-TEST(MediaUtils, ValidationMessages) {
+TEST(ExportFormats, ValidationMessages) {
     struct Case {
         const char* encoder;
         const char* ext;
@@ -170,7 +170,7 @@ TEST(MediaUtils, ValidationMessages) {
     }
 }
 
-TEST(MediaUtils, ContainerCodecTables) {
+TEST(ExportFormats, ContainerCodecTables) {
     using A = AudioCodec;
     using V = VideoCodec;
     struct Row {

@@ -1,4 +1,4 @@
-#include "splicora/media_utils.h"
+#include "splicora/export_formats.h"
 
 #include <algorithm>
 #include <cctype>
