@@ -489,6 +489,19 @@ void DecodedMonoRange::write_placed(std::vector<float>& out) const {
         std::memcpy(out.data() + piece.column, mono_.data() + piece.from, sizeof(float) * piece.count);
 }
 
+std::optional<std::span<const float>> DecodedMonoRange::placed_run() const {
+    if (placed_length_ == 0) return std::span<const float>();
+    if (pieces_.empty() || pieces_.front().column != 0) return std::nullopt;
+    std::size_t column = 0;
+    const std::size_t from = pieces_.front().from;
+    for (const Piece& piece : pieces_) {
+        if (piece.column != column || piece.from != from + column) return std::nullopt;
+        column += piece.count;
+    }
+    if (column != placed_length_ || from + placed_length_ > mono_.size()) return std::nullopt;
+    return std::span<const float>(mono_.data() + from, placed_length_);
+}
+
 bool DecodedMonoRange::place_in_storage() {
     std::size_t end = 0;
     for (const Piece& piece : pieces_)

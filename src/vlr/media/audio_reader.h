@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -191,6 +192,10 @@ public:
     // The placed samples into `out` (resized to the range's length, its room reused), after
     // AudioReader::plan_mono; samples no decoded audio reaches are 0.0.
     void write_placed(std::vector<float>& out) const;
+    // The placed samples where they lie one after the other in the range's own storage, after
+    // AudioReader::plan_mono (what write_placed writes, without a copy): so they lie unless the
+    // placement left a gap or dropped an overlap; none otherwise. Valid until the storage is taken.
+    std::optional<std::span<const float>> placed_run() const;
     // The same in the range's own storage, moving its samples to their places, where every piece
     // lies at or after its place (as the second of decoding before a range has it), so that no piece
     // overwrites one still to move; false (nothing changed) otherwise. The storage, then holding
