@@ -269,9 +269,9 @@ TEST(AudioReader, FramesGoWhereTheirStampsSayAndJumpsAbove40MillisecondsAreRepor
 }
 
 // The analysis audio decodes ranges ahead on several threads and places them one after another;
-// where the placed samples lie one after the other in the buffer they were decoded into they are
-// read there, else they are moved to their places in that buffer, or, where a frame lies before its
-// place there (a gap at a range's start), copied into another buffer. All give what one reader's
+// the placed samples are read where they lie in the buffer they were decoded into (with the silence
+// between them), or moved to their places in that buffer, or, where a frame lies before its place
+// there (a gap at a range's start), copied into another buffer. All give what one reader's
 // reads in the same order give, sample for sample: over gaps and overlaps in the stamps, with and
 // without the second decoded before a range.
 TEST(AudioReader, RangesDecodedAheadAndPlacedInTurnGiveTheReadsInTurn) {
@@ -305,9 +305,16 @@ TEST(AudioReader, RangesDecodedAheadAndPlacedInTurnGiveTheReadsInTurn) {
             placer.plan_mono(a);
             DecodedMonoRange b = AudioReader::decode_mono_range(std::make_unique<AudioReader>(track), start, end);
             copier.plan_mono(b);
-            if (const auto run = b.placed_run()) {
+            if (const auto parts = b.placed_parts()) {
                 ++in_place;
-                EXPECT_TRUE(std::vector<float>(run->begin(), run->end()) == expected);
+                std::vector<float> joined;
+                for (const SamplePart& part : *parts) {
+                    if (part.samples)
+                        joined.insert(joined.end(), part.samples, part.samples + part.count);
+                    else
+                        joined.resize(joined.size() + part.count, 0.0f);
+                }
+                EXPECT_TRUE(joined == expected);
             }
             b.write_placed(copy);
             EXPECT_TRUE(copy == expected);

@@ -13,7 +13,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <stdexcept>
 
 #include "splicora/splicora.h"
@@ -383,15 +382,17 @@ struct ChunkedAnalysis {
                     std::vector<float> out = take(spare_analysis);
                     std::vector<float> mono, used;
                     if (!unlocked(lock, k, [&] {
-                            // Where the placed samples lie one after the other in the buffer they
-                            // were decoded into (as they do unless the stamps jump), they are
-                            // resampled there; otherwise they are moved to their places in that
-                            // buffer, and only where that cannot be done copied into one more.
+                            // The placed samples are resampled where they lie in the buffer they
+                            // were decoded into, with the silence between them; where the pieces
+                            // do not follow each other in order they are moved to their places in
+                            // that buffer, and only where that cannot be done copied into one more.
                             out.clear();
                             media::MonoResampler resampler(source_rate, ANALYSIS_SAMPLE_RATE);
-                            if (const std::optional<std::span<const float>> run = range.placed_run()) {
-                                out.reserve(media::resampled_length(run->size(), source_rate, ANALYSIS_SAMPLE_RATE));
-                                resampler.append(run->data(), run->size(), out);
+                            if (const std::optional<std::vector<media::SamplePart>> parts = range.placed_parts()) {
+                                std::size_t length = 0;
+                                for (const media::SamplePart& part : *parts) length += part.count;
+                                out.reserve(media::resampled_length(length, source_rate, ANALYSIS_SAMPLE_RATE));
+                                resampler.append(*parts, out);
                                 mono = range.take_storage();
                             } else {
                                 if (range.place_in_storage()) {
