@@ -1,14 +1,17 @@
 // Times a 10-range keyframe-aware export of a 10-minute 720p30 H.264+AAC file (2-second groups of
 // pictures) beside `ffmpeg -c copy` of the same ranges (not frame-exact: the I/O floor) and beside
 // a full re-encode of them at the same quality (libx264, CRF 18) and beside the export's floor (that
-// copy plus one encode of as many pictures as the export re-encodes); then a 20-range export of a
+// copy plus one encode of as many pictures as the export re-encodes, in wall and processor time);
+// then a 20-range export of a
 // 10-minute 1080p30 H.264 High file with B-frames beside `ffmpeg -c copy`, a full re-encode of its
 // ranges and its floor (in wall and processor time); then a 20-range export of the 2-hour 1080p30 recording joined from 60 pieces (every
 // range starting and ending inside a group of pictures), timed from opening the file (the index
 // included), with its peak memory, beside `ffmpeg -c copy` of the same ranges and its peak memory
 // and beside the export's floor (that copy plus one encode of the pictures the export re-encodes,
 // which is timed again on the export's encoder threads), and a 60-range export of it (the peak must
-// not grow with the ranges). Beside the wall times it prints the processor time of our runs and of
+// not grow with the ranges). The 2-hour export is set beside its floor twice: from pressing Export
+// with the file open (the user's wait) and from opening the file (the index included). Beside the
+// wall times it prints the processor time of our runs and of
 // the ffmpeg tool's, with the machine's load: on a shared machine each run's wall time follows the
 // share of the cores it gets.
 // The 2-hour file is indexed as the program indexes a long Matroska file: in parts side by side,
@@ -394,6 +397,22 @@ void two_hour_export(const fs::path& work) {
         "%.2f s (ffmpeg -c copy %.2f s, the encode %.2f s): %.2fx; load average %.1f before, %.1f after\n",
         whole_cpu, index_cpu.cpu, ours.cpu, floor_cpu, copy_cpu.cpu, encode_cpu.cpu, whole_cpu / floor_cpu, load_before,
         load_average());
+    // The user's wait from pressing Export with the file open, and the whole run from opening it,
+    // each beside the floor in wall and processor time (goal <= 1.3x the floor's processor time).
+    std::printf(
+        "2-hour export from pressing Export (the file open): wall %.2f s vs the floor's %.2f s = %.2fx, processor "
+        "time %.2f s vs %.2f s = %.2fx (goal <= 1.3)\n",
+        ours.seconds, floor, ours.seconds / floor, ours.cpu, floor_cpu, ours.cpu / floor_cpu);
+    std::printf(
+        "2-hour export from opening the file (index included): wall %.2f s vs the floor's %.2f s = %.2fx, processor "
+        "time %.2f s vs %.2f s = %.2fx (goal <= 1.3)\n",
+        whole, floor, whole / floor, whole_cpu, floor_cpu, whole_cpu / floor_cpu);
+    std::printf("splicora_cut_2h_export_vs_floor: %.3f s vs floor: %.3f s = ratio %.3f\n", ours.seconds, floor,
+                ours.seconds / floor);
+    std::printf("splicora_cut_2h_export_cpu_vs_floor: %.3f s vs floor: %.3f s = ratio %.3f\n", ours.cpu, floor_cpu,
+                ours.cpu / floor_cpu);
+    std::printf("splicora_cut_2h_cpu_vs_floor: %.3f s vs floor: %.3f s = ratio %.3f\n", whole_cpu, floor_cpu,
+                whole_cpu / floor_cpu);
     std::printf(
         "2-hour export floor's encode: %.2f s at a peak of %.1f MiB on libx264's own threads, %.2f s at %.1f MiB on "
         "the export's %lld\n",
@@ -552,9 +571,10 @@ int main() {
     };
     // The machine may be shared: the three runs alternate for a few rounds and the best of each counts.
     double ours = 1e300, copy = 1e300, recode = 1e300;
+    Timed ours_cpu, copy_cpu;
     for (int i = 0; i < rounds; ++i) {
-        ours = std::min(ours, run_ours());
-        copy = std::min(copy, run_copy());
+        ours_cpu = fastest(ours_cpu, timed_here([&] { ours = std::min(ours, run_ours()); }));
+        copy_cpu = fastest(copy_cpu, timed_children([&] { copy = std::min(copy, run_copy()); }));
         recode = std::min(recode, run_recode());
         std::fprintf(stderr, "round %d: best so far ours %.2f s, copy %.2f s, re-encode %.2f s\n", i + 1, ours, copy,
                      recode);
@@ -590,9 +610,13 @@ int main() {
     print_quality();
     std::printf("splicora_cut_vs_reencode: %.2f s vs ffmpeg full re-encode: %.2f s = ratio %.2f (target >= 10)\n", ours,
                 recode, recode / ours);
-    const vlr::bench::RunFigures encode = piece_encode(source, stats["recoded_frames"]);
-    std::printf("floor %.2f s: ffmpeg -c copy %.2f s and one encode of the %lld pictures %.2f s\n",
-                copy + encode.seconds, copy, stats["recoded_frames"], encode.seconds);
+    vlr::bench::RunFigures encode;
+    const Timed encode_cpu = timed_children([&] { encode = piece_encode(source, stats["recoded_frames"]); });
+    std::printf(
+        "floor %.2f s: ffmpeg -c copy %.2f s and one encode of the %lld pictures %.2f s; processor time %.2f s vs the "
+        "floor's %.2f s (%.2f s and %.2f s) = %.2fx\n",
+        copy + encode.seconds, copy, stats["recoded_frames"], encode.seconds, ours_cpu.cpu,
+        copy_cpu.cpu + encode_cpu.cpu, copy_cpu.cpu, encode_cpu.cpu, ours_cpu.cpu / (copy_cpu.cpu + encode_cpu.cpu));
     std::printf("splicora_cut: %.2f s vs ffmpeg -c copy: %.2f s = ratio %.2f (target <= 3)\n", ours, copy, ours / copy);
     std::printf("splicora_cut_vs_floor: %.2f s vs floor: %.2f s = ratio %.3f\n", ours, copy + encode.seconds,
                 ours / (copy + encode.seconds));

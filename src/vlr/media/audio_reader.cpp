@@ -489,6 +489,25 @@ void DecodedMonoRange::write_placed(std::vector<float>& out) const {
         std::memcpy(out.data() + piece.column, mono_.data() + piece.from, sizeof(float) * piece.count);
 }
 
+std::optional<std::vector<SamplePart>> DecodedMonoRange::placed_parts() const {
+    std::vector<SamplePart> parts;
+    std::size_t end = 0;
+    for (const Piece& piece : pieces_) {
+        if (piece.column < end || piece.from > mono_.size() || piece.count > mono_.size() - piece.from)
+            return std::nullopt;
+        if (piece.column > end) parts.push_back({nullptr, piece.column - end});
+        if (!parts.empty() && parts.back().samples &&
+            parts.back().samples + parts.back().count == mono_.data() + piece.from)
+            parts.back().count += piece.count;
+        else if (piece.count > 0)
+            parts.push_back({mono_.data() + piece.from, piece.count});
+        end = piece.column + piece.count;
+    }
+    if (end > placed_length_) return std::nullopt;
+    if (end < placed_length_) parts.push_back({nullptr, placed_length_ - end});
+    return parts;
+}
+
 bool DecodedMonoRange::place_in_storage() {
     std::size_t end = 0;
     for (const Piece& piece : pieces_)

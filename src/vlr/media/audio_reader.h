@@ -33,6 +33,7 @@
 #include "splicora/splicora.h"
 #include "vlr/media/audio_decoding.h"
 #include "vlr/media/audio_utils.h"
+#include "vlr/media/resample.h"
 
 namespace vlr::media {
 
@@ -191,6 +192,11 @@ public:
     // The placed samples into `out` (resized to the range's length, its room reused), after
     // AudioReader::plan_mono; samples no decoded audio reaches are 0.0.
     void write_placed(std::vector<float>& out) const;
+    // What write_placed writes, as parts in the range's own storage (and silent parts between
+    // them), without a copy, after AudioReader::plan_mono: one part unless the placement left a gap
+    // or dropped an overlap; none where the placed pieces do not follow each other in order. Valid
+    // until the storage is taken.
+    std::optional<std::vector<SamplePart>> placed_parts() const;
     // The same in the range's own storage, moving its samples to their places, where every piece
     // lies at or after its place (as the second of decoding before a range has it), so that no piece
     // overwrites one still to move; false (nothing changed) otherwise. The storage, then holding

@@ -39,10 +39,22 @@ MonoResampler::MonoResampler(int in_rate, int out_rate) : in_rate_(in_rate), out
 }
 
 void MonoResampler::append(const float* samples, std::size_t count, std::vector<float>& out) {
+    const SamplePart whole{samples, count};
+    append(std::span<const SamplePart>(&whole, 1), out);
+}
+
+void MonoResampler::append(std::span<const SamplePart> parts, std::vector<float>& out) {
+    std::size_t count = 0;
+    for (const SamplePart& part : parts) count += part.count;
     const std::size_t wanted = resampled_length(count, in_rate_, out_rate_);
     const std::size_t base = out.size();
     if (in_rate_ == out_rate_) {
-        out.insert(out.end(), samples, samples + count);
+        for (const SamplePart& part : parts) {
+            if (part.samples)
+                out.insert(out.end(), part.samples, part.samples + part.count);
+            else
+                out.resize(out.size() + part.count, 0.0f);
+        }
         return;
     }
     if (count == 0) return;
@@ -80,12 +92,15 @@ void MonoResampler::append(const float* samples, std::size_t count, std::vector<
         produced += keep;
     };
     try {
-        std::size_t offset = 0;
         constexpr std::size_t block = 1 << 16;  // keeps the resampler's own buffers small
-        while (offset < count) {
-            const std::size_t n = std::min(block, count - offset);
-            convert(samples + offset, static_cast<int>(n));
-            offset += n;
+        for (const SamplePart& part : parts) {
+            if (!part.samples && zeros_.size() < std::min(block, part.count))
+                zeros_.assign(std::min(block, part.count), 0.0f);
+            for (std::size_t offset = 0; offset < part.count;) {
+                const std::size_t n = std::min(block, part.count - offset);
+                convert(part.samples ? part.samples + offset : zeros_.data(), static_cast<int>(n));
+                offset += n;
+            }
         }
         convert(nullptr, 0);
     } catch (...) {

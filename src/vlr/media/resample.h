@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "splicora/splicora.h"
@@ -18,6 +19,13 @@ std::vector<float> resample_mono(const float* samples, std::size_t count, int in
 // As resample_mono, appending the result to `out` (whose earlier content is kept).
 void resample_mono_append(const float* samples, std::size_t count, int in_rate, int out_rate, std::vector<float>& out);
 
+// A stretch of a block given in parts: `count` samples from `samples`, or `count` zeros where
+// `samples` is null.
+struct SamplePart {
+    const float* samples = nullptr;
+    std::size_t count = 0;
+};
+
 // resample_mono_append for many blocks at one pair of rates, reusing one resampler: each block is
 // still resampled on its own, with the same result. Used by one thread at a time.
 class MonoResampler {
@@ -25,12 +33,16 @@ public:
     // Throws std::invalid_argument for rates that are not positive.
     MonoResampler(int in_rate, int out_rate);
     void append(const float* samples, std::size_t count, std::vector<float>& out);
+    // The block made of `parts` one after the other, resampled as append resamples it when it is
+    // given whole (the resampler takes its input in pieces either way), without putting it together.
+    void append(std::span<const SamplePart> parts, std::vector<float>& out);
 
 private:
     int in_rate_;
     int out_rate_;
     splicora::SwrContextPtr swr_;
     std::vector<float> scratch_;
+    std::vector<float> zeros_;  // the silent parts' input
 };
 
 // ceil(count * out_rate / in_rate), computed exactly in integers.

@@ -269,10 +269,11 @@ TEST(AudioReader, FramesGoWhereTheirStampsSayAndJumpsAbove40MillisecondsAreRepor
 }
 
 // The analysis audio decodes ranges ahead on several threads and places them one after another;
-// the samples are then moved to their places in the buffer they were decoded into, or, where a
-// frame lies before its place there (a gap at a range's start), copied into another buffer. Both
-// give what one reader's reads in the same order give, sample for sample: over gaps and overlaps in
-// the stamps, with and without the second decoded before a range.
+// the placed samples are read where they lie in the buffer they were decoded into (with the silence
+// between them), or moved to their places in that buffer, or, where a frame lies before its place
+// there (a gap at a range's start), copied into another buffer. All give what one reader's
+// reads in the same order give, sample for sample: over gaps and overlaps in the stamps, with and
+// without the second decoded before a range.
 TEST(AudioReader, RangesDecodedAheadAndPlacedInTurnGiveTheReadsInTurn) {
     struct Case {
         std::string name;
@@ -287,7 +288,7 @@ TEST(AudioReader, RangesDecodedAheadAndPlacedInTurnGiveTheReadsInTurn) {
                                              {"-bsf:a", shift});
         cases.push_back({path.filename().string(), std::make_shared<splicora::MediaContainer>(path.string())});
     }
-    int moved = 0, copied = 0;
+    int in_place = 0, moved = 0, copied = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const splicora::AudioTrack& track = c.container->audio_tracks[0];
@@ -304,6 +305,17 @@ TEST(AudioReader, RangesDecodedAheadAndPlacedInTurnGiveTheReadsInTurn) {
             placer.plan_mono(a);
             DecodedMonoRange b = AudioReader::decode_mono_range(std::make_unique<AudioReader>(track), start, end);
             copier.plan_mono(b);
+            if (const auto parts = b.placed_parts()) {
+                ++in_place;
+                std::vector<float> joined;
+                for (const SamplePart& part : *parts) {
+                    if (part.samples)
+                        joined.insert(joined.end(), part.samples, part.samples + part.count);
+                    else
+                        joined.resize(joined.size() + part.count, 0.0f);
+                }
+                EXPECT_TRUE(joined == expected);
+            }
             b.write_placed(copy);
             EXPECT_TRUE(copy == expected);
             if (a.place_in_storage()) {
@@ -316,6 +328,7 @@ TEST(AudioReader, RangesDecodedAheadAndPlacedInTurnGiveTheReadsInTurn) {
             EXPECT_TRUE(in_storage == expected);
         }
     }
+    EXPECT_GT(in_place, 0);
     EXPECT_GT(moved, 0);
     EXPECT_GT(copied, 0);
 }

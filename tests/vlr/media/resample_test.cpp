@@ -58,5 +58,33 @@ TEST(ResampleMono, KeepsPhaseAndLevelInsideTheBandAndRemovesWhatLiesAbove) {
     EXPECT_LT(rms(gone.data() + 1000, 14000), 0.005);
 }
 
+TEST(MonoResampler, ABlockGivenInPartsIsResampledAsTheWholeBlock) {
+    // Parts of samples and of silence, some longer than the resampler takes at once.
+    const std::vector<float> tone = sine(440, 48000, 200000);
+    const std::vector<std::vector<SamplePart>> layouts = {
+        {{tone.data(), 200000}},
+        {{tone.data(), 1000}, {tone.data() + 1000, 150000}, {tone.data() + 151000, 49000}},
+        {{nullptr, 333}, {tone.data(), 70000}, {nullptr, 90000}, {tone.data() + 5, 7}, {nullptr, 1}},
+        {{nullptr, 100000}},
+    };
+    for (const int out_rate : {16000, 44100, 48000}) {
+        for (std::size_t k = 0; k < layouts.size(); ++k) {
+            std::vector<float> whole;
+            for (const SamplePart& part : layouts[k]) {
+                if (part.samples)
+                    whole.insert(whole.end(), part.samples, part.samples + part.count);
+                else
+                    whole.resize(whole.size() + part.count, 0.0f);
+            }
+            MonoResampler resampler(48000, out_rate);
+            std::vector<float> in_parts = {7.0f}, expected = {7.0f};
+            resampler.append(layouts[k], in_parts);
+            resampler.append(whole.data(), whole.size(), expected);
+            EXPECT_TRUE(in_parts == expected) << "layout " << k << " to " << out_rate;
+            EXPECT_EQ(in_parts.size(), 1 + resampled_length(whole.size(), 48000, out_rate));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vlr::media

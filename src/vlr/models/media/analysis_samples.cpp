@@ -4,10 +4,31 @@
 #include <cmath>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vlr::models {
 
+namespace {
+
+#if defined(__SSE2__)
+// Four values as their samples (as 32-bit integers): NaN as 0, clamped to the 16-bit range, rounded
+// to the nearest integer, ties to even (the processor's rounding, as std::nearbyint's by default).
+inline __m128i samples_of(const float* values) {
+    const __m128 v = _mm_loadu_ps(values);
+    const __m128 number = _mm_and_ps(v, _mm_cmpord_ps(v, v));
+    const __m128 scaled = _mm_mul_ps(number, _mm_set1_ps(AnalysisSamples::FULL_SCALE));
+    const __m128 clamped = _mm_min_ps(_mm_max_ps(scaled, _mm_set1_ps(-AnalysisSamples::FULL_SCALE)),
+                                      _mm_set1_ps(AnalysisSamples::FULL_SCALE - 1.0f));
+    return _mm_cvtps_epi32(clamped);
+}
+#endif
+
+}  // namespace
+
 AnalysisSamples::AnalysisSamples(std::span<const float> values) : samples_(values.size()) {
-    std::transform(values.begin(), values.end(), samples_.begin(), to_sample);
+    to_samples(values, samples_.data());
 }
 
 std::int16_t AnalysisSamples::to_sample(float value) {
@@ -16,8 +37,25 @@ std::int16_t AnalysisSamples::to_sample(float value) {
     return static_cast<std::int16_t>(scaled);
 }
 
+void AnalysisSamples::to_samples(std::span<const float> values, std::int16_t* out) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= values.size(); i += 8) {
+        const __m128i packed = _mm_packs_epi32(samples_of(values.data() + i), samples_of(values.data() + i + 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), packed);
+    }
+#endif
+    for (; i < values.size(); ++i) out[i] = to_sample(values[i]);
+}
+
 void AnalysisSamples::store_values(std::span<float> values) {
-    for (float& v : values) v = stored_value(v);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128 step = _mm_set1_ps(1.0f / FULL_SCALE);  // exact: a power of two
+    for (; i + 4 <= values.size(); i += 4)
+        _mm_storeu_ps(values.data() + i, _mm_mul_ps(_mm_cvtepi32_ps(samples_of(values.data() + i)), step));
+#endif
+    for (; i < values.size(); ++i) values[i] = stored_value(values[i]);
 }
 
 void AnalysisSamples::read(std::size_t first, std::span<float> out) const {

@@ -38,6 +38,8 @@ public:
     static std::int16_t to_sample(float value);
     static float to_value(std::int16_t sample) { return static_cast<float>(sample) / FULL_SCALE; }
     static float stored_value(float value) { return to_value(to_sample(value)); }
+    // The samples of the values (to_sample of each) into out[0 .. values.size() - 1].
+    static void to_samples(std::span<const float> values, std::int16_t* out);
     // Replaces every value by stored_value of it.
     static void store_values(std::span<float> values);
 

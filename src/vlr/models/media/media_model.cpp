@@ -363,8 +363,7 @@ struct ChunkedAnalysis {
                     if (!unlocked(lock, k, [&] {
                             const std::size_t at = audio->size();
                             audio->resize(at + chunk.size());
-                            std::transform(chunk.begin(), chunk.end(), audio->begin() + static_cast<std::ptrdiff_t>(at),
-                                           AnalysisSamples::to_sample);
+                            AnalysisSamples::to_samples(chunk, audio->data() + at);
                         }))
                         return Step::FINISHED;
                     --busy;
@@ -383,21 +382,32 @@ struct ChunkedAnalysis {
                     std::vector<float> out = take(spare_analysis);
                     std::vector<float> mono, used;
                     if (!unlocked(lock, k, [&] {
-                            // The samples are moved to their places in the buffer they were decoded
-                            // into; only where that cannot be done are they copied into one more.
-                            if (range.place_in_storage()) {
+                            // The placed samples are resampled where they lie in the buffer they
+                            // were decoded into, with the silence between them; where the pieces
+                            // do not follow each other in order they are moved to their places in
+                            // that buffer, and only where that cannot be done copied into one more.
+                            out.clear();
+                            media::MonoResampler resampler(source_rate, ANALYSIS_SAMPLE_RATE);
+                            if (const std::optional<std::vector<media::SamplePart>> parts = range.placed_parts()) {
+                                std::size_t length = 0;
+                                for (const media::SamplePart& part : *parts) length += part.count;
+                                out.reserve(media::resampled_length(length, source_rate, ANALYSIS_SAMPLE_RATE));
+                                resampler.append(*parts, out);
                                 mono = range.take_storage();
                             } else {
-                                // Room for any chunk's decoding, so that the buffer serves that later on.
-                                mono.reserve(range.storage_capacity());
-                                range.write_placed(mono);
-                                used = range.take_storage();
+                                if (range.place_in_storage()) {
+                                    mono = range.take_storage();
+                                } else {
+                                    // Room for any chunk's decoding, so that the buffer serves that
+                                    // later on.
+                                    mono.reserve(range.storage_capacity());
+                                    range.write_placed(mono);
+                                    used = range.take_storage();
+                                }
+                                out.reserve(media::resampled_length(mono.size(), source_rate, ANALYSIS_SAMPLE_RATE));
+                                resampler.append(mono.data(), mono.size(), out);
                             }
                             media::DecodedMonoRange gone = std::move(range);
-                            out.clear();
-                            out.reserve(media::resampled_length(mono.size(), source_rate, ANALYSIS_SAMPLE_RATE));
-                            media::MonoResampler(source_rate, ANALYSIS_SAMPLE_RATE)
-                                .append(mono.data(), mono.size(), out);
                             // What the result keeps of them is what the tree and the report see.
                             AnalysisSamples::store_values(out);
                             if (partial && !out.empty()) partial(offsets[k], std::span<const float>(out));

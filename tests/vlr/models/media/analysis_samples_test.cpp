@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -23,12 +24,31 @@ TEST(AnalysisSamples, AValueIsKeptAsTheNearestStepWithinFullScale) {
         {1.6f / 32768.0f, 2},
         {2.5f / 32768.0f, 2},  // a tie goes to the even step
         {-1.0f, -32768},
+        {-0.0f, 0},
+        {-0.4f / 32768.0f, 0},
+        {-2.5f / 32768.0f, -2},
+        {32767.5f / 32768.0f, 32767},
         {-1.5f, -32768},
         {1.0f, 32767},
         {7.0f, 32767},
         {std::numeric_limits<float>::infinity(), 32767},
+        {-std::numeric_limits<float>::infinity(), -32768},
         {std::nanf(""), 0},
     };
+    // Whole spans give each value's sample, wherever the value lies in the span.
+    for (std::size_t shift = 0; shift < 8; ++shift) {
+        std::vector<float> values(shift, 0.75f);
+        for (const auto& c : cases) values.push_back(c.value);
+        std::vector<std::int16_t> samples(values.size());
+        AnalysisSamples::to_samples(values, samples.data());
+        std::vector<float> kept = values;
+        AnalysisSamples::store_values(kept);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const std::int16_t expected = i < shift ? std::int16_t{24576} : cases[i - shift].sample;
+            EXPECT_EQ(samples[i], expected) << "shift " << shift << ", value " << values[i];
+            EXPECT_EQ(kept[i], static_cast<float>(expected) / 32768.0f) << "shift " << shift << ", value " << values[i];
+        }
+    }
     for (const auto& c : cases) {
         EXPECT_EQ(AnalysisSamples::to_sample(c.value), c.sample) << c.value;
         EXPECT_EQ(AnalysisSamples::stored_value(c.value), static_cast<float>(c.sample) / 32768.0f) << c.value;
