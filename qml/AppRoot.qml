@@ -60,11 +60,13 @@ ThemedWindow {
     }
     // A tooltip of the control that opened a dialog or a menu goes when it opens (it would stay
     // beside it, or be left half hidden under it).
-    onPopupOpenChanged: {
-        const tip = pages.ToolTip.toolTip;
-        if (popupOpen && tip && tip.visible)
-            tip.close();
-    }
+    // Closed on the next turn: closing it here would change what this binding reads while it is
+    // being evaluated.
+    onPopupOpenChanged: Qt.callLater(() => {
+            const tip = pages.ToolTip.toolTip;
+            if (root.popupOpen && tip && tip.visible)
+                tip.close();
+        })
     readonly property bool hasMedia: !!ws && ws.mediaSession.mediaDuration > 0
     property string openError: ""
 
