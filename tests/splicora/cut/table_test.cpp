@@ -257,19 +257,32 @@ struct Expectation {
 };
 
 // A range that ends after a picture keeps the time up to the next picture: one that ends after
-// its group's last picture holds the group whole.
+// its group's last picture holds the group whole. A range that starts after a picture starts at
+// the next one that it holds: one that starts after its group's last picture holds nothing of that
+// group.
 std::vector<TimeRange> to_next_pictures(const MediaContainer& mc, const std::vector<TimeRange>& ranges) {
     std::vector<TimeRange> out;
     for (const auto& [s, e] : ranges) {
+        Fraction start = s;
         Fraction end = e;
-        for (const Fraction& t : mc.video_frame_times()) {
+        const auto times = mc.video_frame_times();
+        if (!times.empty() && s > times.front() - mc.start_time) {
+            for (const Fraction& t : times) {
+                const Fraction local = t - mc.start_time;
+                if (local >= s) {
+                    if (local < e) start = local;
+                    break;
+                }
+            }
+        }
+        for (const Fraction& t : times) {
             const Fraction local = t - mc.start_time;
             if (local >= e) {
                 end = local;
                 break;
             }
         }
-        out.emplace_back(s, end);
+        out.emplace_back(start, end);
     }
     return out;
 }
@@ -812,6 +825,39 @@ const std::vector<AudioSource>& audio_sources() {
          {"-vf", "setfield=tff", "-flags", "+ildct+ilme", "-top", "1", "-af",
           "atrim=start=0.0173,asetpts=PTS-STARTPTS+0.0173/TB", "-muxdelay", "0.7", "-output_ts_offset", "600",
           "-pes_payload_size", "0"}},
+        // The same recording with interlaced MPEG-2 in open groups of 12 pictures that start with
+        // three B-pictures, as DVB carries it: two ranges start after a group's last picture and
+        // before the next group's first.
+        {"ac3_ts_25i_mpeg2",
+         "seam_ac3_25i_mpeg2.ts",
+         {"-c:a", "ac3", "-b:a", "192k"},
+         25,
+         false,
+         "",
+         false,
+         "160x96",
+         {"-vf",
+          "setfield=tff",
+          "-c:v",
+          "mpeg2video",
+          "-g",
+          "12",
+          "-bf",
+          "3",
+          "-b:v",
+          "600k",
+          "-flags",
+          "+ildct+ilme",
+          "-top",
+          "1",
+          "-af",
+          "atrim=start=0.0173,asetpts=PTS-STARTPTS+0.0173/TB",
+          "-muxdelay",
+          "0.7",
+          "-output_ts_offset",
+          "600",
+          "-pes_payload_size",
+          "0"}},
         {"mp2_ts", "seam_mp2.ts", {"-c:a", "mp2", "-b:a", "192k"}},
         // MP3's packets take bytes of the ones before them (its bit reservoir).
         {"mp3_mkv", "seam_mp3.mkv", {"-c:a", "libmp3lame", "-b:a", "128k"}},
