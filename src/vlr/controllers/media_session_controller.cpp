@@ -6,7 +6,6 @@ extern "C" {
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
@@ -25,6 +24,7 @@ extern "C" {
 #include "vlr/controllers/export_controller.h"
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/frame_queries.h"
+#include "vlr/controllers/media_files_watch.h"
 #include "vlr/controllers/project_io_controller.h"
 #include "vlr/controllers/recovery_controller.h"
 #include "vlr/controllers/transcription_controller.h"
@@ -283,14 +283,11 @@ MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : Q
     parts_.playback_model->set_frame_index_handed_in(true);
     parts_.preview_decode_engine->set_records_handed_in(true);
     connect(timeline, &models::TimelineBackend::statusChanged, this, [this] { sync_media_status(); });
-    file_watcher_ = new QFileSystemWatcher(this);
-    connect(file_watcher_, &QFileSystemWatcher::fileChanged, this,
-            [this](const QString& path) { on_watched_file_changed(path); });
-    connect(project->join_model(), &models::JoinModel::files_changed, this, [this] { watch_join_files(); });
-    // The preview stops decoding a file put in the place of the one opened; the window says so.
-    connect(
-        parts_.preview_decode_engine, &models::PreviewDecodeEngine::source_changed, this,
-        [this] { checkSourcesChanged(); }, Qt::QueuedConnection);
+    files_watch_ = new MediaFilesWatch({project, parts_.preview_decode_engine, parts_.transport}, this);
+    connect(files_watch_, &MediaFilesWatch::changed_changed, this, &MediaSessionController::changedMediaChanged);
+    connect(files_watch_, &MediaFilesWatch::file_missing, this,
+            [this](const QString& path, const QString& message) { on_media_file_missing(path, message); });
+    connect(files_watch_, &MediaFilesWatch::file_changed, this, &MediaSessionController::media_file_changed);
 }
 
 MediaSessionController::~MediaSessionController() = default;
@@ -300,17 +297,7 @@ MediaSessionController::~MediaSessionController() = default;
 void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContainer>& container) {
     // New media ends what was said of the files before; an edit of the join list keeps it while the
     // changed file stays listed.
-    if (!changed_media_path_.isEmpty()) {
-        bool listed = false;
-        for (const auto& entry : parts_.project_model->join_model()->entries())
-            listed =
-                listed || (editing_join_list_ && entry && QString::fromStdString(entry->path) == changed_media_path_);
-        if (!listed) {
-            changed_media_path_.clear();
-            changed_media_message_.clear();
-            emit changedMediaChanged();
-        }
-    }
+    files_watch_->on_media_changed(editing_join_list_);
     parts_.transcription->on_project_media_changed();
     parts_.analysis->on_project_media_changed();
     parts_.export_controller->on_project_media_changed(container);
@@ -1086,68 +1073,19 @@ void MediaSessionController::on_join_container_error(const QVariant& error) {
     emit join_add_failed(error_text_or_default(error, failed));
 }
 
-// --- files that disappear ----------------------------------------------------------------------------
+// --- files that disappear or change ------------------------------------------------------------------
 
-void MediaSessionController::watch_join_files() {
-    QStringList paths;
-    for (const auto& entry : parts_.project_model->join_model()->entries())
-        if (entry) paths << QString::fromStdString(entry->path);
-    const QStringList watched = file_watcher_->files();
-    QStringList gone;
-    for (const QString& path : watched)
-        if (!paths.contains(path)) gone << path;
-    if (!gone.isEmpty()) file_watcher_->removePaths(gone);
-    QStringList added;
-    for (const QString& path : paths)
-        if (!watched.contains(path) && !added.contains(path)) added << path;
-    if (!added.isEmpty()) file_watcher_->addPaths(added);
-}
+QString MediaSessionController::changed_media_path() const { return files_watch_->changed_path(); }
 
-void MediaSessionController::on_watched_file_changed(const QString& path) {
-    if (QFileInfo::exists(path)) {
-        // Replaced by a new file of the same name (a save through a temporary file): watch that one.
-        if (!file_watcher_->files().contains(path)) file_watcher_->addPath(path);
-        checkSourcesChanged();
-        return;
-    }
-    bool listed = false;
-    for (const auto& entry : parts_.project_model->join_model()->entries())
-        listed = listed || (entry && QString::fromStdString(entry->path) == path);
-    if (!listed) return;
-    // The watch ends with the file; a file put back under its name is watched again at the next
-    // change of the list.
-    file_watcher_->removePath(path);
-    parts_.transport->pause();
-    log.warning("%s", QString::fromLatin1(MEDIA_FILE_GONE).arg(path).toStdString().c_str());
-    const QString message = translated(MEDIA_FILE_GONE).arg(path);
+QString MediaSessionController::changed_media_message() const { return files_watch_->changed_message(); }
+
+void MediaSessionController::on_media_file_missing(const QString& path, const QString& message) {
     media_error_ = message;
     emit mediaErrorChanged();
     emit media_file_missing(path, message);
 }
 
-bool MediaSessionController::checkSourcesChanged() {
-    bool any = false;
-    for (const auto& entry : parts_.project_model->join_model()->entries()) {
-        if (!entry || !entry->media_container || !entry->media_container->source_changed()) continue;
-        any = true;
-        const std::shared_ptr<const splicora::MediaContainer> container = entry->media_container;
-        if (changed_media_path_.isEmpty()) {
-            changed_media_path_ = QString::fromStdString(entry->path);
-            changed_media_message_ = translated(MEDIA_FILE_CHANGED).arg(changed_media_path_);
-            emit changedMediaChanged();
-        }
-        const bool told = std::any_of(changed_told_.begin(), changed_told_.end(),
-                                      [&](const auto& weak) { return weak.lock() == container; });
-        if (told) continue;
-        std::erase_if(changed_told_, [](const auto& weak) { return weak.expired(); });
-        changed_told_.push_back(container);
-        const QString path = QString::fromStdString(entry->path);
-        parts_.transport->pause();
-        log.warning("%s", QString::fromLatin1(MEDIA_FILE_CHANGED).arg(path).toStdString().c_str());
-        emit media_file_changed(path, translated(MEDIA_FILE_CHANGED).arg(path));
-    }
-    return any;
-}
+bool MediaSessionController::checkSourcesChanged() { return files_watch_->check_sources_changed(); }
 
 bool MediaSessionController::removeMedia(int index) {
     models::ProjectModel* project = parts_.project_model;

@@ -15,7 +15,7 @@
 // its status; only the error text tells of the failure. A join-list addition that fails, or whose
 // file cannot continue the first file's streams in a joined export, reports why through
 // join_add_failed. A file of the join list that disappears while open is reported through
-// media_file_missing.
+// media_file_missing (the files are watched by a MediaFilesWatch this controller owns).
 //
 // The join list: editing it (adding, removing, reordering files, choosing the hero file) keeps the
 // cuts, the undo history and the transcript of the files still present; only replacing the media
@@ -35,7 +35,6 @@
 // attach(): it is connected when the cut workspace is built, before this controller exists.
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -73,6 +72,7 @@ class AnalysisController;
 class ExportController;
 class ExportFormController;
 class FrameQueries;
+class MediaFilesWatch;
 class ProjectIOController;
 class RecoveryController;
 class TranscriptController;
@@ -185,8 +185,8 @@ public:
     bool has_video() const;
     double video_aspect_ratio() const;
     bool first_picture_shown() const { return first_picture_shown_; }
-    QString changed_media_path() const { return changed_media_path_; }
-    QString changed_media_message() const { return changed_media_message_; }
+    QString changed_media_path() const;
+    QString changed_media_message() const;
 
     // The workspace's reactions to the project's new first container (none: the media is gone), in
     // this order (the timeline backend has already reacted by itself):
@@ -293,9 +293,8 @@ private:
     void on_media_container_error(const QVariant& error);
     void on_join_container_created(const QVariant& result);
     void on_join_container_error(const QVariant& error);
-    // Watches the files of the join list for their disappearance.
-    void watch_join_files();
-    void on_watched_file_changed(const QString& path);
+    // A file of the join list is no longer there.
+    void on_media_file_missing(const QString& path, const QString& message);
     void on_recovery_check(const QString& failed, const QString& text, bool missing_moov);
     void handle_project_media_load_requested(const QString& media_path, const Json& deferred_state);
     void on_project_media_created(const QVariant& result);
@@ -349,11 +348,8 @@ private:
     // A change of the join list that keeps the media (add, remove, reorder, hero file), as opposed to
     // replacing it; set around those edits so attach() keeps cuts, undo and transcript.
     bool editing_join_list_ = false;
-    QFileSystemWatcher* file_watcher_ = nullptr;
-    // The opened files already told as changed.
-    std::vector<std::weak_ptr<const splicora::MediaContainer>> changed_told_;
-    QString changed_media_path_;
-    QString changed_media_message_;
+    // The files of the join list: gone or replaced since they were opened.
+    MediaFilesWatch* files_watch_ = nullptr;
     QString media_status_ = QStringLiteral("idle");
     QString media_error_;
     QString media_name_;
