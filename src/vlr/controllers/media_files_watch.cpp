@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "splicora/splicora.h"
-#include "vlr/controllers/media_session_controller.h"
+#include "vlr/controllers/media_file_texts.h"
 #include "vlr/controllers/transport_controller.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/preview/preview_decode_engine.h"

@@ -46,6 +46,7 @@
 #include <memory>
 #include <optional>
 
+#include "vlr/controllers/media_file_texts.h"
 #include "vlr/core/json_io.h"
 #include "vlr/models/tasks/task_manager.h"
 
@@ -79,9 +80,6 @@ class TranscriptController;
 class TranscriptionController;
 class TransportController;
 
-// The controller's own texts of a failed or lost file are shown in the interface's language, in
-// this translation context.
-inline constexpr char MEDIA_TRANSLATION_CONTEXT[] = "MediaSessionController";
 inline constexpr char UNABLE_TO_LOCATE_MEDIA[] =
     QT_TRANSLATE_NOOP("MediaSessionController", "Unable to locate media file");
 inline constexpr char FAILED_TO_OPEN_MEDIA[] = QT_TRANSLATE_NOOP("MediaSessionController", "Failed to open media");
@@ -103,15 +101,6 @@ inline constexpr char MEDIA_FILE_SUBTITLES[] = QT_TRANSLATE_NOOP(
 inline constexpr char SUBTITLE_FILE_REFUSAL[] = "A text subtitle file is no media";
 // The demuxer's text for a file it finds no format in.
 inline constexpr char NOT_MEDIA_DEMUXER_TEXT[] = "Invalid data found when processing input";
-// A file of the join list that was moved or deleted while open (%1: its path).
-inline constexpr char MEDIA_FILE_GONE[] =
-    QT_TRANSLATE_NOOP("MediaSessionController",
-                      "%1 is no longer there: it was moved or deleted. Put it back to go on playing and exporting it.");
-// A file of the join list that another file took the place of while it was open (%1: its path).
-inline constexpr char MEDIA_FILE_CHANGED[] =
-    QT_TRANSLATE_NOOP("MediaSessionController",
-                      "%1 has changed since it was opened: another file was put in its place. Open it again to go "
-                      "on playing and exporting it.");
 // The translation context of the join refusals.
 inline constexpr char JOIN_TRANSLATION_CONTEXT[] = "JoinFiles";
 // Why a file cannot be added to the join list, translated in the context of the join refusals
