@@ -11,6 +11,7 @@
 #include "vlr/controllers/media_file_texts.h"
 #include "vlr/controllers/transport_controller.h"
 #include "vlr/models/cuts/join_model.h"
+#include "vlr/models/playback/audio_preview_engine.h"
 #include "vlr/models/preview/preview_decode_engine.h"
 #include "vlr/models/project/project_model.h"
 
@@ -35,6 +36,11 @@ MediaFilesWatch::MediaFilesWatch(Parts parts, QObject* parent) : QObject(parent)
     connect(
         parts_.preview_decode_engine, &models::PreviewDecodeEngine::source_changed, this,
         [this] { check_sources_changed(); }, Qt::QueuedConnection);
+    // So does the sound preview.
+    if (models::AudioPreviewEngine* sound = parts_.transport->audio_engine())
+        connect(
+            sound, &models::AudioPreviewEngine::source_changed, this, [this] { check_sources_changed(); },
+            Qt::QueuedConnection);
 }
 
 MediaFilesWatch::~MediaFilesWatch() = default;

@@ -6,8 +6,8 @@
 //     MediaFilesWatch watch({&project, &preview, &transport});
 //     watch.check_sources_changed();  // true while a listed file is not the one opened
 //
-// Asked to check when a watched file changes on disk, when the preview's decoder finds a file
-// replaced, and by the owner (when reading a file fails). Either way the playback is paused first.
+// Asked to check when a watched file changes on disk, when the preview's decoder or the sound
+// preview finds a file replaced, and by the owner (when reading a file fails). Either way the playback is paused first.
 // GUI thread only; the media session owns it and forwards what it tells.
 #pragma once
 
@@ -42,7 +42,7 @@ public:
         models::PreviewDecodeEngine* preview_decode_engine;
         TransportController* transport;
     };
-    // Follows the join list's files and the preview's reports of a replaced file.
+    // Follows the join list's files and the previews' reports of a replaced file.
     explicit MediaFilesWatch(Parts parts, QObject* parent = nullptr);
     ~MediaFilesWatch() override;
 

@@ -74,6 +74,8 @@ public:
     bool _get_skipCutsEnabled() const;
     double _get_masterVolume() const;
     bool _get_muted() const;
+    // The sound preview; null when audio output is off.
+    models::AudioPreviewEngine* audio_engine() const { return parts_.audio_engine; }
 
 public slots:
     bool play();

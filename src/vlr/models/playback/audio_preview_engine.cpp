@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include "splicora/splicora.h"
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/media/audio_tracks_model.h"
@@ -23,6 +25,19 @@ const splicora::logging::Logger& logger() {
 
 constexpr auto NO_READERS_SLEEP = std::chrono::milliseconds(10);
 constexpr auto IDLE_SLEEP = std::chrono::milliseconds(5);
+// The producer looks at its file every this many rounds (a round rests IDLE_SLEEP when idle).
+constexpr std::uint64_t SOURCE_CHECK_ROUNDS = 20;
+
+// The device, identity, size and modification time of the file at `path`; none when it cannot be
+// looked at (gone).
+std::optional<std::array<std::int64_t, 4>> file_status(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return std::array<std::int64_t, 4>{static_cast<std::int64_t>(st.st_dev), static_cast<std::int64_t>(st.st_ino),
+                                       static_cast<std::int64_t>(st.st_size),
+                                       static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 +
+                                           st.st_mtim.tv_nsec};
+}
 
 std::string lowercase(const char* text) {
     std::string s = text ? text : "";
@@ -233,6 +248,7 @@ void AudioPreviewEngine::set_join_model(JoinModel* join_model) {
 void AudioPreviewEngine::on_media_changed(const std::shared_ptr<splicora::MediaContainer>& container) {
     teardown();
     container_ = container;
+    forget_source_state();
     // The project's container is the first joined file's.
     current_file_index_ = 0;
     update_mix_levels_snapshot();
@@ -298,6 +314,8 @@ bool AudioPreviewEngine::initialize() {
 
 void AudioPreviewEngine::create_readers() {
     readers_.clear();
+    // A file replaced since it was opened gets no readers: its kept packets are not what is there.
+    if (check_source_replaced()) return;
     double global_offset = 0.0;
     if (join_model_) {
         if (const JoinEntryPtr entry = join_model_->get_file(current_file_index_);
@@ -379,6 +397,10 @@ void AudioPreviewEngine::seek(double time_value) {
         if (stream_) stream_->buffer().clear();
         pending_.clear();
         pending_offset_ = 0;
+        if (stream_ && check_source_replaced()) {
+            readers_.clear();
+            return;
+        }
         for (auto& reader : readers_) reader->seek(local_time);
     } catch (const std::exception& e) {
         // The producer stays stopped until a seek completes.
@@ -395,6 +417,7 @@ void AudioPreviewEngine::switch_to_file(int file_index) {
     readers_.clear();
     current_file_index_ = file_index;
     container_ = entry->media_container;
+    forget_source_state();
     if (!stream_) return;
     create_readers();
     logger().debug("Switched to file %d with %d audio tracks", file_index, static_cast<int>(readers_.size()));
@@ -404,6 +427,28 @@ void AudioPreviewEngine::on_playback_speed_changed(double speed, double current_
     if (std::isfinite(speed) && speed > 0.0) speed_.store(speed);
     seek(current_position);
     logger().debug("on_playback_speed_changed: speed=%.3fx, flushing buffers", speed_.load());
+}
+
+void AudioPreviewEngine::forget_source_state() {
+    source_replaced_.store(false);
+    source_status_kept_.reset();
+}
+
+bool AudioPreviewEngine::check_source_replaced() {
+    if (source_replaced_.load()) return true;
+    if (!container_) return false;
+    // A file that is gone is no change (the watch over the files tells it); nor is one that looks
+    // as it did when last found to be the one opened.
+    const auto status = file_status(container_->path);
+    if (!status || status == source_status_kept_) return false;
+    if (!container_->source_changed()) {
+        source_status_kept_ = status;
+        return false;
+    }
+    source_replaced_.store(true);
+    logger().warning("%s%s: its sound is no longer played", container_->path.c_str(), splicora::FILE_CHANGED_SUFFIX);
+    emit source_changed(QString::fromStdString(container_->path));
+    return true;
 }
 
 void AudioPreviewEngine::emit_decode_warning(const std::string& message) {
@@ -420,12 +465,19 @@ void AudioPreviewEngine::emit_decode_warning(const std::string& message) {
 
 void AudioPreviewEngine::producer_loop() {
     try {
-        for (;;) {
+        for (std::uint64_t round = 0;; ++round) {
             if (stop_.load()) break;
             if (!stream_) break;
             if (readers_.empty()) {
                 std::this_thread::sleep_for(NO_READERS_SLEEP);
                 continue;
+            }
+            if (round % SOURCE_CHECK_ROUNDS == 0 && check_source_replaced()) {
+                // What is queued came from the kept packets of a file that is no longer there.
+                stream_->buffer().clear();
+                pending_.clear();
+                pending_offset_ = 0;
+                break;
             }
             audio::NativeRingBuffer& ring = stream_->buffer();
             const double rate = stream_->samplerate();

@@ -17,14 +17,22 @@
 //
 // Threads: the GUI thread runs every public operation; it changes the stream, the readers and their
 // positions only after it has stopped and joined the producer, and starts a new producer afterwards.
-// Mute, speed and the level snapshot are published to the producer atomically. decode_warning may be
-// emitted on the producer thread (receivers on the GUI thread get it queued).
+// Mute, speed and the level snapshot are published to the producer atomically. decode_warning and
+// source_changed may be emitted on the producer thread (receivers on the GUI thread get them queued).
+//
+// The tracks' packets were read when the file was opened; a file that another one has taken the
+// place of since (told by its fingerprint) is no longer played: the engine drops the sound queued
+// for it, plays silence until other media comes, and tells source_changed once per file it finds
+// so. The file is looked at when its readers are made, at every seek, and by the producer about
+// every tenth of a second (a quick look at its size, times and identity, then the fingerprint
+// when those differ).
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -219,6 +227,10 @@ public:
     // tracks wait for data or have ended); counted as it begins to rest.
     std::uint64_t idle_rounds() const { return idle_rounds_.load(); }
 
+    // Whether the current file is no longer the one opened (see above); set until other media
+    // comes.
+    bool source_replaced() const { return source_replaced_.load(); }
+
     // Emits decode_warning with the message unless one was emitted less than
     // DECODE_WARNING_INTERVAL seconds ago (dropped messages leave no trace). Any thread: the track
     // readers' decoders and the producer report through it.
@@ -229,6 +241,8 @@ signals:
     // No sound output could be opened (no sound device): playback goes on without sound. Told
     // once, at the first failure.
     void sound_unavailable();
+    // The current file (`path`) is no longer the one that was opened: its sound stops.
+    void source_changed(const QString& path);
 
 private:
     bool initialize();
@@ -238,6 +252,11 @@ private:
     void create_readers();
     void switch_to_file(int file_index);
     void update_mix_levels_snapshot();
+    // Looks whether the current file was replaced (once found, it stays so); the GUI thread while
+    // the producer is stopped, or the producer.
+    bool check_source_replaced();
+    // A new current file: nothing is known of it yet.
+    void forget_source_state();
 
     void producer_loop();
     void fill_track_buffer(TrackReader& reader, double output_fill_seconds);
@@ -277,6 +296,10 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> producer_done_{false};
     std::atomic<std::uint64_t> idle_rounds_{0};
+    // The current file was found replaced; and the size, times and identity of the file last found
+    // to be the one opened (a file merely touched is not fingerprinted again and again).
+    std::atomic<bool> source_replaced_{false};
+    std::optional<std::array<std::int64_t, 4>> source_status_kept_;
     double max_audio_change_ = MAX_AUDIO_CHANGE_DEFAULT;
     const PlaybackClock* playback_model_ = nullptr;
     std::mutex warning_mutex_;

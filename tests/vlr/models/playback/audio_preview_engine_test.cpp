@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -200,6 +202,68 @@ TEST_F(AudioPreviewEngineTest, TrackMixFollowsTheTracksModel) {
     const std::vector<float> silent = drain(RATE / 2, 10.0);
     ASSERT_EQ(silent.size(), std::size_t(RATE));
     EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](float v) { return v == 0.0f; }));
+    engine.reset();
+}
+
+// Another file put in the place of the open one: the sound kept from the old file stops (the producer
+// finds it while playing, a seek finds it at once), each finding is told once, and the file opened
+// again plays the new sound.
+TEST_F(AudioPreviewEngineTest, AFileReplacedSinceItWasOpenedIsNoLongerPlayed) {
+    const std::filesystem::path path =
+        vlr::test::copy_file_to(playback_test::audio_clip("4", 440), vlr::test::scratch_dir("audio_replaced") / "a.wav");
+    std::mutex told_lock;
+    std::vector<QString> told;
+    QObject::connect(engine.get(), &AudioPreviewEngine::source_changed, [&](const QString& changed) {
+        std::lock_guard lock(told_lock);
+        told.push_back(changed);
+    });
+    const auto told_count = [&] {
+        std::lock_guard lock(told_lock);
+        return told.size();
+    };
+    const auto wait_until = [](const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return done();
+    };
+    const auto heard = [](const std::vector<float>& played) {
+        const auto [frequency, bin] = dominant_frequency(played);
+        return std::round(frequency / bin) * bin;
+    };
+
+    engine->on_media_changed(open_container(path.string()));
+    engine->seek(0.0);
+    const std::vector<float> before = drain(RATE / 2, 10.0);
+    ASSERT_EQ(before.size(), std::size_t(RATE));
+    EXPECT_NEAR(heard(before), 440.0, 3.0);
+
+    // Replaced while it plays: the producer stops and drops what it had queued.
+    vlr::test::copy_file_to(playback_test::audio_clip("3", 660), path);
+    ASSERT_TRUE(wait_until([&] { return told_count() == 1; }));
+    ASSERT_TRUE(wait_until([&] { return !engine->is_producer_running(); }));
+    EXPECT_TRUE(engine->source_replaced());
+    EXPECT_EQ(null_device().ring.load()->available(), 0u);
+    EXPECT_EQ(told.at(0), QString::fromStdString(path.string()));
+    engine->seek(1.0);
+    EXPECT_FALSE(engine->is_producer_running());
+    EXPECT_TRUE(engine->track_readers().empty());
+    EXPECT_EQ(told_count(), 1u) << "told once";
+
+    // Opened again, the new file's sound plays; replaced again, a seek finds it before anything of
+    // it is played (whether the producer or the seek looked first).
+    engine->on_media_changed(open_container(path.string()));
+    EXPECT_FALSE(engine->source_replaced());
+    engine->seek(0.0);
+    const std::vector<float> reopened = drain(RATE / 2, 10.0);
+    ASSERT_EQ(reopened.size(), std::size_t(RATE));
+    EXPECT_NEAR(heard(reopened), 660.0, 3.0);
+    vlr::test::copy_file_to(playback_test::audio_clip("4", 440), path);
+    engine->seek(0.5);
+    EXPECT_EQ(told_count(), 2u);
+    EXPECT_TRUE(engine->track_readers().empty());
+    EXPECT_FALSE(engine->is_producer_running());
+    EXPECT_EQ(null_device().ring.load()->available(), 0u);
     engine.reset();
 }
 
