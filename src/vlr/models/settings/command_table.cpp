@@ -142,7 +142,7 @@ const std::vector<CommandRow>& command_table() {
         {"go_to_start",
          QT_TRANSLATE_NOOP("ShortcutActions", "Go to the start"),
          all({"Home"}),
-         {"transport", "seekToTime", Json::array({0})},
+         {"transport", "restart"},
          true},
         {"go_to_end",
          QT_TRANSLATE_NOOP("ShortcutActions", "Go to the last frame"),

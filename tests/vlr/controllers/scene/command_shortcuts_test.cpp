@@ -226,8 +226,12 @@ TEST(CommandTable, EveryCommandResolvesInTheWindowAndRuns) {
     EXPECT_EQ(app.window->property("currentPageKey").toString(), "cut");
     run("go_to_end");
     EXPECT_NEAR(transport->property("playbackPosition").toDouble(), 3.96, 0.005) << "the last frame";
+    // Back to the start pauses too, as the transport bar's button does.
+    ASSERT_TRUE(QMetaObject::invokeMethod(transport, "play"));
+    ASSERT_TRUE(transport->property("playing").toBool());
     run("go_to_start");
     EXPECT_NEAR(transport->property("playbackPosition").toDouble(), 0.0, 1e-9);
+    EXPECT_FALSE(transport->property("playing").toBool());
     run("loop_selection");
     EXPECT_EQ(transport->property("loopRange").toList().size(), 2);
     const bool looping = transport->property("loopEnabled").toBool();
