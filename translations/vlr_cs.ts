@@ -876,10 +876,6 @@
         <translation>Zobrazit složku</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Zrušit export</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Titulková stopa %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 nebo AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Zvolte „Překódovat“ s VP9 nebo AV1, nebo jiný formát, například MP4 nebo MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Jako kodér zvolte VP9 nebo AV1.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Zvolte „Překódovat“ s MPEG-2, nebo jiný formát, například MP4 nebo MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Jako kodér zvolte MPEG-2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 není složka. Zvolte pro exportovaný soubor existující složku.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Složka %1 neexistuje. Zvolte pro exportovaný soubor existující složku.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 pojme jen video %2; překódování by zapsalo %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 pojme jen video %2 a „%3“ zachovává video %4 ze zdroje. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>„Pouze klíčové snímky“ zachovává každý ponechaný snímek, proto 1 střih bez celé skupiny snímků uvnitř zůstane v exportu (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>„Pouze klíčové snímky“ zachovává každý ponechaný snímek, proto střihy bez celé skupiny snímků uvnitř (%1) zůstanou v exportu (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; každý soubor sahá až ke klíčovým snímkům kolem své části, proto jsou soubory o %1 delší než úprava</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; s konci ostatních střihů na klíčových snímcích je export o %1 delší než úprava</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Chcete-li stříhat přesně na snímcích, zvolte „Splicora (zachovat kvalitu)“.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI neukládá časy zobrazení: se zkopírovanými B-snímky zdroje běží zvuk v přehrávačích o několik snímků před obrazem. Aby zvuk zůstal v souladu, zvolte MKV, MP4 nebo MOV.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Video tohoto souboru nelze stříhat v žádném režimu: jeho snímky se zobrazují v jiném pořadí, než jsou uloženy, a soubor jim nedává časy zobrazení. Chcete-li exportovat zvuk, zvolte čistě zvukový formát (například WAV nebo MP3), nebo soubor jednou překódujte jiným programem, aby časy zobrazení získal, a otevřete ten soubor.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Spojení stříhá v každém režimu přesně na snímcích: ani s „Pouze klíčové snímky“ nezůstane žádný střih a snímky vedle každého střihu se překódují.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Stažené modely spravujete v panelu Nastavení</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Reference musí být nahrávka MP4, MOV nebo M4V ze stejné kamery.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ To se děje jen při prvním použití modelu.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Vymazat: %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Vystřihnout nevybrané</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Obnovit výběr</translation>
     </message>
 </context>
 <context>

@@ -876,10 +876,6 @@
         <translation>Vis mappe</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Annullér eksport</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Luk</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Undertekstspor %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 eller AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Vælg “Genkod” med VP9 eller AV1, eller et andet format som MP4 eller MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Vælg VP9 eller AV1 som encoder.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Vælg “Genkod” med MPEG-2, eller et andet format som MP4 eller MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Vælg MPEG-2 som encoder.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 er ikke en mappe. Vælg en eksisterende mappe til eksportfilen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Mappen %1 findes ikke. Vælg en eksisterende mappe til eksportfilen.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 kan kun rumme %2-video; genkodningen ville skrive %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 kan kun rumme %2-video, og “%3” beholder kildens %4-video. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>“Kun nøglebilleder” beholder hvert bevaret billede, så 1 klip uden en hel billedgruppe indeni bliver i eksporten (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>“Kun nøglebilleder” beholder hvert bevaret billede, så %1 klip uden en hel billedgruppe indeni bliver i eksporten (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; hver fil går ud til nøglebillederne omkring sin del, så filerne varer %1 længere end redigeringen</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; med de andre klips ender ved nøglebilleder varer eksporten %1 længere end redigeringen</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Vælg “Splicora (bevar kvaliteten)” for at klippe ved de præcise billeder.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI gemmer ingen visningstider: med kildens B-billeder kopieret kommer lyden et par billeder før billedet i afspillere. Vælg MKV, MP4 eller MOV for at holde lyden i takt.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Videoen i denne fil kan ikke klippes i nogen tilstand: dens billeder vises i en anden rækkefølge, end de er gemt, og filen giver dem ingen visningstider. Vælg et rent lydformat (som WAV eller MP3) for at eksportere lyden, eller genkod filen én gang med et andet program, så den får visningstider, og åbn den fil.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>En sammenføjning klipper ved de præcise billeder i alle tilstande: også med “Kun nøglebilleder” bliver intet klip i, og billederne ved siden af hvert klip genkodes.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Administrér downloadede modeller i panelet Indstillinger</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Referencen skal være en MP4-, MOV- eller M4V-optagelse fra samme kamera.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Dette sker kun første gang, en model bruges.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Ryd %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Klip det umarkerede</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Gendan markeringen</translation>
     </message>
 </context>
 <context>

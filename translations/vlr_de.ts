@@ -876,10 +876,6 @@
         <translation>Ordner anzeigen</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Export abbrechen</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Untertitelspur %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 oder AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Wählen Sie „Neu kodieren“ mit VP9 oder AV1 oder ein anderes Format wie MP4 oder MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Wählen Sie VP9 oder AV1 als Encoder.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Wählen Sie „Neu kodieren“ mit MPEG-2 oder ein anderes Format wie MP4 oder MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Wählen Sie MPEG-2 als Encoder.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 ist kein Ordner. Wählen Sie einen vorhandenen Ordner für die Exportdatei.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Der Ordner %1 existiert nicht. Wählen Sie einen vorhandenen Ordner für die Exportdatei.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 nimmt nur %2-Video auf; die Neukodierung würde %3 schreiben. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 nimmt nur %2-Video auf, und „%3“ behält das %4-Video der Quelle. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>„Nur Keyframes“ behält jedes behaltene Bild, daher bleibt 1 Schnitt ohne ganze Bildgruppe darin im Export (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>„Nur Keyframes“ behält jedes behaltene Bild, daher bleiben %1 Schnitte ohne ganze Bildgruppe darin im Export (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; jede Datei reicht bis zu den Keyframes um ihren Teil, daher sind die Dateien %1 länger als die Bearbeitung</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; da die Enden der anderen Schnitte auf Keyframes fallen, ist der Export %1 länger als die Bearbeitung</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Wählen Sie „Splicora (Qualität erhalten)“, um an den genauen Bildern zu schneiden.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI speichert keine Anzeigezeiten: Mit den kopierten B-Frames der Quelle läuft der Ton in Playern einige Bilder vor dem Bild. Wählen Sie MKV, MP4 oder MOV, damit der Ton synchron bleibt.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Das Video dieser Datei kann in keinem Modus geschnitten werden: Ihre Bilder werden in einer anderen Reihenfolge gezeigt, als sie gespeichert sind, und die Datei gibt ihnen keine Anzeigezeiten. Wählen Sie ein reines Tonformat (etwa WAV oder MP3), um den Ton zu exportieren, oder kodieren Sie die Datei einmal mit einem anderen Programm neu, damit sie Anzeigezeiten erhält, und öffnen Sie diese Datei.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Eine Verbindung schneidet in jedem Modus an den genauen Bildern: Auch mit „Nur Keyframes“ bleibt kein Schnitt drin, und die Bilder neben jedem Schnitt werden neu kodiert.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Heruntergeladene Modelle verwalten Sie in den Einstellungen</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Die Referenz muss eine MP4-, MOV- oder M4V-Aufnahme derselben Kamera sein.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Das geschieht nur beim ersten Gebrauch eines Modells.</translation>
     <message>
         <source>Clear %1</source>
         <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Nicht Ausgewähltes schneiden</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Auswahl wiederherstellen</translation>
     </message>
 </context>
 <context>

@@ -876,10 +876,6 @@
         <translation>Mostrar carpeta</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Cancelar exportación</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Pista de subtítulos %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 o AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Elige “Recodificar” con VP9 o AV1, u otro formato como MP4 o MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Elige VP9 o AV1 como codificador.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Elige “Recodificar” con MPEG-2, u otro formato como MP4 o MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Elige MPEG-2 como codificador.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 no es una carpeta. Elige una carpeta existente para el archivo exportado.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>La carpeta %1 no existe. Elige una carpeta existente para el archivo exportado.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 solo admite vídeo %2; la recodificación escribiría %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 solo admite vídeo %2, y “%3” mantiene el vídeo %4 de la fuente. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>“Solo fotogramas clave” mantiene cada fotograma conservado, así que 1 corte sin un grupo de imágenes entero dentro se queda en la exportación (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>“Solo fotogramas clave” mantiene cada fotograma conservado, así que %1 cortes sin un grupo de imágenes entero dentro se quedan en la exportación (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; cada archivo se extiende hasta los fotogramas clave en torno a su parte, así que los archivos duran %1 más que la edición</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; con los extremos de los demás cortes en fotogramas clave, la exportación dura %1 más que la edición</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Elige “Splicora (conservar calidad)” para cortar en los fotogramas exactos.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI no guarda tiempos de presentación: con los fotogramas B de la fuente copiados, el sonido va unos fotogramas por delante de la imagen en los reproductores. Elige MKV, MP4 o MOV para mantener el sonido sincronizado.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>El vídeo de este archivo no se puede cortar en ningún modo: sus imágenes se muestran en otro orden del que están guardadas y el archivo no les da tiempos de presentación. Elige un formato solo de sonido (como WAV o MP3) para exportar el sonido, o recodifica el archivo una vez con otro programa para que tenga tiempos de presentación, y abre ese archivo.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Una unión corta en los fotogramas exactos en todos los modos: también con “Solo fotogramas clave” no queda ningún corte dentro y las imágenes junto a cada corte se recodifican.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Gestiona los modelos descargados desde el panel de Ajustes</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>La referencia debe ser una grabación MP4, MOV o M4V de la misma cámara.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Esto solo ocurre la primera vez que se usa un modelo.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Borrar %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Cortar lo no seleccionado</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Restaurar la selección</translation>
     </message>
 </context>
 <context>

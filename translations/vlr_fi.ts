@@ -876,10 +876,6 @@
         <translation>Näytä kansio</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Peruuta vienti</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Sulje</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Tekstitysraita %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 tai AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Valitse ”Koodaa uudelleen” ja VP9 tai AV1, tai jokin muu muoto, kuten MP4 tai MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Valitse kooderiksi VP9 tai AV1.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Valitse ”Koodaa uudelleen” ja MPEG-2, tai jokin muu muoto, kuten MP4 tai MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Valitse kooderiksi MPEG-2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 ei ole kansio. Valitse vietävälle tiedostolle olemassa oleva kansio.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Kansiota %1 ei ole. Valitse vietävälle tiedostolle olemassa oleva kansio.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 voi sisältää vain %2-videota; uudelleenkoodaus kirjoittaisi %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 voi sisältää vain %2-videota, ja ”%3” säilyttää lähteen %4-videon. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>”Vain avainkuvat” säilyttää jokaisen säilytetyn kuvan, joten 1 leikkaus, jonka sisällä ei ole kokonaista kuvaryhmää, jää vientiin (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>”Vain avainkuvat” säilyttää jokaisen säilytetyn kuvan, joten %1 leikkausta, joiden sisällä ei ole kokonaista kuvaryhmää, jää vientiin (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; jokainen tiedosto jatkuu osansa ympärillä oleviin avainkuviin, joten tiedostot ovat %1 muokkausta pidempiä</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; kun muiden leikkausten päät osuvat avainkuviin, vienti on %1 muokkausta pidempi</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Valitse ”Splicora (säilytä laatu)”, jos haluat leikata tarkoista kuvista.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI ei tallenna esitysaikoja: kun lähteen B-kuvat kopioidaan, ääni kulkee soittimissa muutaman kuvan kuvaa edellä. Valitse MKV, MP4 tai MOV, jotta ääni pysyy tahdissa.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Tämän tiedoston videota ei voi leikata missään tilassa: sen kuvat näytetään eri järjestyksessä kuin ne on tallennettu, eikä tiedosto anna niille esitysaikoja. Valitse pelkkä äänimuoto (kuten WAV tai MP3) äänen vientiin, tai koodaa tiedosto kerran uudelleen toisella ohjelmalla, jotta se saa esitysajat, ja avaa se tiedosto.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Yhdistäminen leikkaa tarkoista kuvista kaikissa tiloissa: myös ”Vain avainkuvat” -tilassa yhtään leikkausta ei jää, ja kunkin leikkauksen viereiset kuvat koodataan uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Hallitse ladattuja malleja Asetukset-paneelissa</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Viitteen on oltava saman kameran MP4-, MOV- tai M4V-tallenne.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Tämä tapahtuu vain, kun mallia käytetään ensimmäisen kerran.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Tyhjennä %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Leikkaa valitsematon</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Palauta valinta</translation>
     </message>
 </context>
 <context>

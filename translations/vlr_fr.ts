@@ -876,10 +876,6 @@
         <translation>Afficher le dossier</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Annuler l’export</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Piste de sous-titres %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 ou AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Choisissez « Réencoder » avec VP9 ou AV1, ou un autre format comme MP4 ou MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Choisissez VP9 ou AV1 comme encodeur.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Choisissez « Réencoder » avec MPEG-2, ou un autre format comme MP4 ou MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Choisissez MPEG-2 comme encodeur.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 n’est pas un dossier. Choisissez un dossier existant pour le fichier exporté.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Le dossier %1 n’existe pas. Choisissez un dossier existant pour le fichier exporté.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 ne contient que de la vidéo %2 ; le réencodage écrirait du %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 ne contient que de la vidéo %2, et « %3 » garde la vidéo %4 de la source. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>« Images clés uniquement » garde chaque image conservée : 1 coupe sans groupe d’images entier à l’intérieur reste donc dans l’export (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>« Images clés uniquement » garde chaque image conservée : %1 coupes sans groupe d’images entier à l’intérieur restent donc dans l’export (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation> ; chaque fichier s’étend jusqu’aux images clés autour de sa partie, les fichiers durent donc %1 de plus que le montage</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation> ; avec les bouts des autres coupes sur des images clés, l’export dure %1 de plus que le montage</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Choisissez « Splicora (qualité préservée) » pour couper aux images exactes.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>L’AVI ne stocke pas de temps d’affichage : avec les images B de la source copiées, le son devance l’image de quelques images dans les lecteurs. Choisissez MKV, MP4 ou MOV pour garder le son synchronisé.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>La vidéo de ce fichier ne peut être coupée dans aucun mode : ses images s’affichent dans un autre ordre que celui où elles sont stockées, et le fichier ne leur donne pas de temps d’affichage. Choisissez un format audio seul (comme WAV ou MP3) pour exporter le son, ou réencodez une fois le fichier avec un autre programme pour qu’il reçoive des temps d’affichage, puis ouvrez ce fichier.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Un assemblage coupe aux images exactes dans tous les modes : même avec « Images clés uniquement », aucune coupe ne reste et les images voisines de chaque coupe sont réencodées.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Gérez les modèles téléchargés dans le panneau Paramètres</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>La référence doit être un enregistrement MP4, MOV ou M4V de la même caméra.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Cela n’arrive que la première fois qu’un modèle est utilisé.</translation
     <message>
         <source>Clear %1</source>
         <translation>Effacer %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Couper hors de la sélection</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Rétablir la sélection</translation>
     </message>
 </context>
 <context>

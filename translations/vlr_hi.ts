@@ -876,10 +876,6 @@
         <translation>फ़ोल्डर दिखाएँ</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>एक्सपोर्ट रद्द करें</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>सबटाइटल ट्रैक %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 या AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>VP9 या AV1 के साथ “फिर से एन्कोड करें” चुनें, या MP4 या MKV जैसा कोई दूसरा फ़ॉर्मैट चुनें।</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>एन्कोडर के रूप में VP9 या AV1 चुनें।</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>MPEG-2 के साथ “फिर से एन्कोड करें” चुनें, या MP4 या MKV जैसा कोई दूसरा फ़ॉर्मैट चुनें।</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>एन्कोडर के रूप में MPEG-2 चुनें।</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 फ़ोल्डर नहीं है। एक्सपोर्ट फ़ाइल के लिए कोई मौजूदा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>फ़ोल्डर %1 मौजूद नहीं है। एक्सपोर्ट फ़ाइल के लिए कोई मौजूदा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 में केवल %2 वीडियो रह सकता है; फिर से एन्कोड करने पर %3 लिखा जाएगा। %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 में केवल %2 वीडियो रह सकता है, और “%3” स्रोत का %4 वीडियो रखता है। %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>“केवल कीफ़्रेम” हर रखा गया फ़्रेम रखता है, इसलिए जिस 1 कट के भीतर चित्रों का कोई पूरा समूह नहीं है, वह एक्सपोर्ट में रहता है (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>“केवल कीफ़्रेम” हर रखा गया फ़्रेम रखता है, इसलिए जिन %1 कट के भीतर चित्रों का कोई पूरा समूह नहीं है, वे एक्सपोर्ट में रहते हैं (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; हर फ़ाइल अपने हिस्से के आसपास के कीफ़्रेम तक जाती है, इसलिए फ़ाइलें संपादन से %1 लंबी हैं</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; बाकी कट के सिरे कीफ़्रेम पर होने से एक्सपोर्ट संपादन से %1 लंबा है</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>। सटीक फ़्रेम पर काटने के लिए “Splicora (गुणवत्ता बनाए रखें)” चुनें।</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI प्रदर्शन समय नहीं रखता: स्रोत के B-फ़्रेम कॉपी होने पर प्लेयर में आवाज़ चित्र से कुछ फ़्रेम आगे चलती है। आवाज़ को तालमेल में रखने के लिए MKV, MP4 या MOV चुनें।</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>इस फ़ाइल का वीडियो किसी भी मोड में नहीं काटा जा सकता: इसके चित्र जिस क्रम में सहेजे गए हैं उससे अलग क्रम में दिखाए जाते हैं, और फ़ाइल उन्हें प्रदर्शन समय नहीं देती। आवाज़ एक्सपोर्ट करने के लिए केवल-ऑडियो फ़ॉर्मैट (जैसे WAV या MP3) चुनें, या फ़ाइल को किसी दूसरे प्रोग्राम से एक बार फिर से एन्कोड करें ताकि उसे प्रदर्शन समय मिलें, और वह फ़ाइल खोलें।</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>जोड़ हर मोड में सटीक फ़्रेम पर काटता है: “केवल कीफ़्रेम” के साथ भी कोई कट नहीं रहता, और हर कट के पास के चित्र फिर से एन्कोड होते हैं।</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>संदर्भ उसी कैमरे की MP4, MOV या M4V रिकॉर्डिंग होनी चाहिए।</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>सभी फ़ाइलें (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Clear %1</source>
         <translation>%1 साफ़ करें</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>अचयनित भाग काटें</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>चयन का कट हटाएँ</translation>
     </message>
 </context>
 <context>

@@ -876,10 +876,6 @@
         <translation>Prikaži mapu</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Otkaži izvoz</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Zapis titlova %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 ili AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Odaberite „Ponovno kodiraj” s VP9 ili AV1 ili drugi format kao što je MP4 ili MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Kao koder odaberite VP9 ili AV1.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Odaberite „Ponovno kodiraj” s MPEG-2 ili drugi format kao što je MP4 ili MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Kao koder odaberite MPEG-2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 nije mapa. Odaberite postojeću mapu za datoteku izvoza.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Mapa %1 ne postoji. Odaberite postojeću mapu za datoteku izvoza.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 prima samo %2 video; ponovno kodiranje zapisalo bi %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 prima samo %2 video, a „%3” zadržava %4 video izvora. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>„Samo ključni kadrovi” zadržava svaki zadržani kadar, pa 1 rez bez cijele skupine slika unutra ostaje u izvozu (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>„Samo ključni kadrovi” zadržava svaki zadržani kadar, pa rezovi bez cijele skupine slika unutra (%1) ostaju u izvozu (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; svaka datoteka seže do ključnih kadrova oko svojeg dijela, pa su datoteke %1 dulje od montaže</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; s krajevima ostalih rezova na ključnim kadrovima izvoz je %1 dulji od montaže</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Za rezanje na točnim kadrovima odaberite „Splicora (zadrži kvalitetu)”.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI ne sprema vremena prikaza: s kopiranim B-kadrovima izvora zvuk u playerima ide nekoliko kadrova ispred slike. Odaberite MKV, MP4 ili MOV da zvuk ostane usklađen.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Video ove datoteke ne može se rezati ni u jednom načinu: njezine se slike prikazuju drugim redoslijedom nego što su spremljene, a datoteka im ne daje vremena prikaza. Odaberite samo zvučni format (npr. WAV ili MP3) za izvoz zvuka ili jednom ponovno kodirajte datoteku drugim programom da dobije vremena prikaza pa otvorite tu datoteku.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Spajanje u svakom načinu reže na točnim kadrovima: ni sa „Samo ključni kadrovi” nijedan rez ne ostaje, a slike uz svaki rez ponovno se kodiraju.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Preuzetim modelima upravljajte na ploči Postavke</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Referenca mora biti snimka MP4, MOV ili M4V iste kamere.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Sve datoteke (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ To se događa samo pri prvoj upotrebi modela.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Očisti: %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Izreži neodabrano</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Vrati odabir</translation>
     </message>
 </context>
 <context>

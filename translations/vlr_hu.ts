@@ -876,10 +876,6 @@
         <translation>Mappa megjelenítése</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Exportálás megszakítása</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>%1. feliratsáv</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 vagy AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Válassza az „Újrakódolás” lehetőséget VP9-cel vagy AV1-gyel, vagy egy másik formátumot, például MP4-et vagy MKV-t.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Kódolónak válassza a VP9-et vagy az AV1-et.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Válassza az „Újrakódolás” lehetőséget MPEG-2-vel, vagy egy másik formátumot, például MP4-et vagy MKV-t.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Kódolónak válassza az MPEG-2-t.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 nem mappa. Válasszon létező mappát az exportált fájlnak.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>A(z) %1 mappa nem létezik. Válasszon létező mappát az exportált fájlnak.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>A(z) %1 csak %2 videót tartalmazhat; az újrakódolás %3 formátumot írna. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>A(z) %1 csak %2 videót tartalmazhat, a(z) „%3” pedig megtartja a forrás %4 videóját. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>A „Csak kulcsképkockák” minden megtartott képkockát megtart, így 1 vágás, amelyben nincs teljes képcsoport, az exportban marad (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>A „Csak kulcsképkockák” minden megtartott képkockát megtart, így %1 vágás, amelyben nincs teljes képcsoport, az exportban marad (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; minden fájl a része körüli kulcsképkockákig tart, így a fájlok %1 értékkel hosszabbak a szerkesztésnél</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; mivel a többi vágás vége kulcsképkockára esik, az export %1 értékkel hosszabb a szerkesztésnél</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. A pontos képkockáknál való vágáshoz válassza a „Splicora (minőség megőrzése)” módot.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>Az AVI nem tárol megjelenítési időket: a forrás átmásolt B-képkockáival a hang a lejátszókban néhány képkockával a kép előtt jár. Válassza az MKV, MP4 vagy MOV formátumot, hogy a hang szinkronban maradjon.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>A fájl videója egyik módban sem vágható: a képkockái más sorrendben jelennek meg, mint ahogy tárolva vannak, és a fájl nem ad nekik megjelenítési időt. A hang exportálásához válasszon csak hangot tartalmazó formátumot (például WAV vagy MP3), vagy kódolja újra a fájlt egyszer egy másik programmal, hogy megjelenítési időket kapjon, és azt a fájlt nyissa meg.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Az összefűzés minden módban a pontos képkockáknál vág: a „Csak kulcsképkockák” módban sem marad benne vágás, és az egyes vágások melletti képkockák újrakódolódnak.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ A letöltött modelleket a Beállítások panelen kezelheti</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>A referenciának ugyanazon kamera MP4, MOV vagy M4V felvételének kell lennie.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Minden fájl (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Ez csak egy modell első használatakor történik meg.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Törlés: %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Nem kijelölt rész kivágása</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Kijelölés visszaállítása</translation>
     </message>
 </context>
 <context>

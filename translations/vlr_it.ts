@@ -876,10 +876,6 @@
         <translation>Mostra cartella</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Annulla esportazione</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Traccia sottotitoli %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 o AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Scegli “Ricodifica” con VP9 o AV1, oppure un altro formato come MP4 o MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Scegli VP9 o AV1 come codificatore.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Scegli “Ricodifica” con MPEG-2, oppure un altro formato come MP4 o MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Scegli MPEG-2 come codificatore.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 non è una cartella. Scegli una cartella esistente per il file esportato.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>La cartella %1 non esiste. Scegli una cartella esistente per il file esportato.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 contiene solo video %2; la ricodifica scriverebbe %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 contiene solo video %2, e “%3” mantiene il video %4 della sorgente. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>“Solo fotogrammi chiave” mantiene ogni fotogramma conservato, quindi 1 taglio senza un gruppo di immagini intero al suo interno resta nell’esportazione (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>“Solo fotogrammi chiave” mantiene ogni fotogramma conservato, quindi %1 tagli senza un gruppo di immagini intero al loro interno restano nell’esportazione (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; ogni file si estende fino ai fotogrammi chiave attorno alla sua parte, quindi i file durano %1 più del montaggio</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; con le estremità degli altri tagli sui fotogrammi chiave, l’esportazione dura %1 più del montaggio</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Scegli “Splicora (mantieni la qualità)” per tagliare ai fotogrammi esatti.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI non memorizza i tempi di presentazione: con i fotogrammi B della sorgente copiati, nei lettori l’audio anticipa l’immagine di alcuni fotogrammi. Scegli MKV, MP4 o MOV per mantenere l’audio sincronizzato.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Il video di questo file non può essere tagliato in nessuna modalità: le sue immagini vengono mostrate in un ordine diverso da quello in cui sono memorizzate e il file non assegna loro tempi di presentazione. Scegli un formato solo audio (come WAV o MP3) per esportare l’audio, oppure ricodifica il file una volta con un altro programma in modo che abbia tempi di presentazione, e apri quel file.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Un’unione taglia ai fotogrammi esatti in ogni modalità: anche con “Solo fotogrammi chiave” nessun taglio resta dentro e le immagini accanto a ogni taglio vengono ricodificate.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Gestisci i modelli scaricati dal pannello Impostazioni</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Il riferimento deve essere una registrazione MP4, MOV o M4V della stessa videocamera.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Succede solo la prima volta che si usa un modello.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Cancella %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Taglia il non selezionato</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Ripristina la selezione</translation>
     </message>
 </context>
 <context>

@@ -876,10 +876,6 @@
         <translation>フォルダーを表示</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>書き出しをキャンセル</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>字幕トラック %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8、VP9、AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>VP9 か AV1 で「再エンコード」を選ぶか、MP4 や MKV など別の形式を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>エンコーダーに VP9 か AV1 を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>MPEG-2 で「再エンコード」を選ぶか、MP4 や MKV など別の形式を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>エンコーダーに MPEG-2 を選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 はフォルダーではありません。書き出すファイルには既存のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>フォルダー %1 はありません。書き出すファイルには既存のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 に入れられる映像は %2 だけです。再エンコードでは %3 が書き出されます。%4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 に入れられる映像は %2 だけですが、「%3」はソースの %4 映像をそのまま使います。%5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>「キーフレームのみ」は残すフレームをすべて残すため、内側に完全な画像グループがないカット 1 件が書き出しに残ります（%1）</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>「キーフレームのみ」は残すフレームをすべて残すため、内側に完全な画像グループがないカット %1 件が書き出しに残ります（%2）</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>。各ファイルはその部分の前後のキーフレームまで伸びるため、ファイルは編集より %1 長くなります</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>。ほかのカットの端がキーフレームになるため、書き出しは編集より %1 長くなります</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>。正確なフレームでカットするには「Splicora（画質を維持）」を選んでください。</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI は表示時刻を保存しません。ソースの B フレームをコピーすると、プレーヤーでは音声が映像より数フレーム先行します。音声を合わせるには MKV、MP4、MOV を選んでください。</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>このファイルの映像はどのモードでもカットできません。画像が保存順とは異なる順で表示され、ファイルが表示時刻を持たないためです。音声を書き出すには音声のみの形式（WAV や MP3 など）を選ぶか、別のプログラムでファイルを一度再エンコードして表示時刻を持たせ、そのファイルを開いてください。</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>結合はどのモードでも正確なフレームでカットします。「キーフレームのみ」でもカットは残らず、各カットの隣の画像は再エンコードされます。</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>参照には同じカメラの MP4、MOV、M4V の録画を選んでください。</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Clear %1</source>
         <translation>%1 をクリア</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>選択範囲外をカット</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>選択範囲のカットを解除</translation>
     </message>
 </context>
 <context>

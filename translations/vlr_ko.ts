@@ -876,10 +876,6 @@
         <translation>폴더 표시</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>내보내기 취소</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>자막 트랙 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 또는 AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>VP9 또는 AV1로 “다시 인코딩”을 선택하거나 MP4, MKV 같은 다른 형식을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>인코더로 VP9 또는 AV1을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>MPEG-2로 “다시 인코딩”을 선택하거나 MP4, MKV 같은 다른 형식을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>인코더로 MPEG-2를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1은(는) 폴더가 아닙니다. 내보낼 파일에 쓸 기존 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>%1 폴더가 없습니다. 내보낼 파일에 쓸 기존 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1에는 %2 비디오만 넣을 수 있습니다. 다시 인코딩하면 %3(으)로 씁니다. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1에는 %2 비디오만 넣을 수 있는데, “%3”은(는) 원본의 %4 비디오를 그대로 유지합니다. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>“키프레임만”은 유지한 프레임을 모두 유지하므로, 안에 온전한 화면 그룹이 없는 컷 1개가 내보내기에 남습니다(%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>“키프레임만”은 유지한 프레임을 모두 유지하므로, 안에 온전한 화면 그룹이 없는 컷 %1개가 내보내기에 남습니다(%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; 각 파일이 자기 부분 주변의 키프레임까지 이어지므로 파일이 편집보다 %1 더 깁니다</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; 다른 컷의 끝이 키프레임에 맞춰지므로 내보내기가 편집보다 %1 더 깁니다</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. 정확한 프레임에서 자르려면 “Splicora (화질 유지)”를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI는 표시 시간을 저장하지 않습니다. 원본의 B 프레임을 복사하면 플레이어에서 소리가 화면보다 몇 프레임 앞서 나옵니다. 소리를 맞추려면 MKV, MP4 또는 MOV를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>이 파일의 비디오는 어떤 모드로도 자를 수 없습니다. 화면이 저장된 순서와 다른 순서로 표시되는데 파일이 표시 시간을 주지 않습니다. 소리를 내보내려면 소리 전용 형식(WAV, MP3 등)을 선택하거나, 다른 프로그램으로 파일을 한 번 다시 인코딩해 표시 시간을 갖게 한 다음 그 파일을 여세요.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>합치기는 모든 모드에서 정확한 프레임에서 자릅니다. “키프레임만”에서도 컷이 남지 않으며 각 컷 옆의 화면은 다시 인코딩됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>참조는 같은 카메라로 만든 MP4, MOV 또는 M4V 녹화여야 합니다.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>모든 파일 (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Clear %1</source>
         <translation>%1 지우기</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>선택하지 않은 영역 잘라내기</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>선택 영역 잘라내기 취소</translation>
     </message>
 </context>
 <context>

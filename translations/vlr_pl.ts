@@ -876,10 +876,6 @@
         <translation>Pokaż folder</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Anuluj eksport</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Ścieżka napisów %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 lub AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Wybierz „Koduj ponownie” z VP9 lub AV1 albo inny format, na przykład MP4 lub MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Wybierz VP9 lub AV1 jako koder.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Wybierz „Koduj ponownie” z MPEG-2 albo inny format, na przykład MP4 lub MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Wybierz MPEG-2 jako koder.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 nie jest folderem. Wybierz istniejący folder dla pliku eksportu.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Folder %1 nie istnieje. Wybierz istniejący folder dla pliku eksportu.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 mieści tylko wideo %2; ponowne kodowanie zapisałoby %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 mieści tylko wideo %2, a „%3” zachowuje wideo %4 ze źródła. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>„Tylko klatki kluczowe” zachowuje każdą zachowaną klatkę, więc 1 cięcie bez całej grupy obrazów w środku zostaje w eksporcie (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>„Tylko klatki kluczowe” zachowuje każdą zachowaną klatkę, więc cięcia bez całej grupy obrazów w środku (%1) zostają w eksporcie (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; każdy plik sięga do klatek kluczowych wokół swojej części, więc pliki są o %1 dłuższe niż montaż</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; z końcami pozostałych cięć na klatkach kluczowych eksport jest o %1 dłuższy niż montaż</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Aby ciąć dokładnie na klatkach, wybierz „Splicora (zachowaj jakość)”.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI nie zapisuje czasów prezentacji: ze skopiowanymi klatkami B źródła dźwięk w odtwarzaczach wyprzedza obraz o kilka klatek. Wybierz MKV, MP4 lub MOV, aby dźwięk był zsynchronizowany.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Wideo tego pliku nie może być cięte w żadnym trybie: jego obrazy są wyświetlane w innej kolejności, niż są zapisane, a plik nie nadaje im czasów prezentacji. Wybierz format tylko z dźwiękiem (na przykład WAV lub MP3), aby wyeksportować dźwięk, albo raz zakoduj plik ponownie innym programem, aby otrzymał czasy prezentacji, i otwórz ten plik.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Połączenie w każdym trybie tnie dokładnie na klatkach: także z „Tylko klatki kluczowe” żadne cięcie nie zostaje, a obrazy obok każdego cięcia są kodowane ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Pobranymi modelami zarządzasz w panelu Ustawienia</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Odniesienie musi być nagraniem MP4, MOV lub M4V z tej samej kamery.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Dzieje się to tylko przy pierwszym użyciu modelu.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Wyczyść: %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Wytnij niezaznaczone</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Przywróć zaznaczenie</translation>
     </message>
 </context>
 <context>

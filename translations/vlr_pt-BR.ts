@@ -876,10 +876,6 @@
         <translation>Mostrar pasta</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Cancelar exportação</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Faixa de legenda %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 ou AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Escolha “Recodificar” com VP9 ou AV1, ou outro formato como MP4 ou MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Escolha VP9 ou AV1 como codificador.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Escolha “Recodificar” com MPEG-2, ou outro formato como MP4 ou MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Escolha MPEG-2 como codificador.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 não é uma pasta. Escolha uma pasta existente para o arquivo exportado.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>A pasta %1 não existe. Escolha uma pasta existente para o arquivo exportado.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 só aceita vídeo %2; a recodificação gravaria %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 só aceita vídeo %2, e “%3” mantém o vídeo %4 da origem. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>“Somente quadros-chave” mantém cada quadro mantido, então 1 corte sem um grupo de imagens inteiro dentro fica na exportação (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>“Somente quadros-chave” mantém cada quadro mantido, então %1 cortes sem um grupo de imagens inteiro dentro ficam na exportação (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; cada arquivo vai até os quadros-chave em volta da sua parte, então os arquivos duram %1 a mais que a edição</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; com as pontas dos outros cortes em quadros-chave, a exportação dura %1 a mais que a edição</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Escolha “Splicora (manter a qualidade)” para cortar nos quadros exatos.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>O AVI não guarda tempos de apresentação: com os quadros B da origem copiados, o som fica alguns quadros à frente da imagem nos players. Escolha MKV, MP4 ou MOV para manter o som sincronizado.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>O vídeo deste arquivo não pode ser cortado em nenhum modo: suas imagens são mostradas em outra ordem que a de gravação, e o arquivo não lhes dá tempos de apresentação. Escolha um formato só de som (como WAV ou MP3) para exportar o som, ou recodifique o arquivo uma vez com outro programa para que ele ganhe tempos de apresentação, e abra esse arquivo.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Uma junção corta nos quadros exatos em todos os modos: também com “Somente quadros-chave” nenhum corte fica dentro e as imagens ao lado de cada corte são recodificadas.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Gerencie os modelos baixados no painel Configurações</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>A referência deve ser uma gravação MP4, MOV ou M4V da mesma câmera.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Isso só acontece na primeira vez que um modelo é usado.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Limpar %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Cortar o não selecionado</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Restaurar a seleção</translation>
     </message>
 </context>
 <context>

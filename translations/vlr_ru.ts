@@ -876,10 +876,6 @@
         <translation>Показать папку</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Отменить экспорт</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Дорожка субтитров %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 или AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Выберите «Перекодировать» с VP9 или AV1 либо другой формат, например MP4 или MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Выберите кодировщик VP9 или AV1.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Выберите «Перекодировать» с MPEG-2 либо другой формат, например MP4 или MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Выберите кодировщик MPEG-2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 — не папка. Выберите существующую папку для файла экспорта.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Папка %1 не существует. Выберите существующую папку для файла экспорта.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 вмещает только видео %2; перекодирование записало бы %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 вмещает только видео %2, а «%3» сохраняет видео %4 из источника. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>«Только ключевые кадры» сохраняет каждый оставленный кадр, поэтому 1 вырез без целой группы кадров внутри остаётся в экспорте (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>«Только ключевые кадры» сохраняет каждый оставленный кадр, поэтому вырезы без целой группы кадров внутри (%1) остаются в экспорте (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; каждый файл доходит до ключевых кадров вокруг своей части, поэтому файлы на %1 длиннее монтажа</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; так как концы остальных вырезов приходятся на ключевые кадры, экспорт на %1 длиннее монтажа</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Чтобы резать точно по кадрам, выберите «Splicora (без потери качества)».</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI не хранит время показа: при копировании B-кадров источника звук в проигрывателях опережает изображение на несколько кадров. Выберите MKV, MP4 или MOV, чтобы звук не расходился с изображением.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Видео этого файла нельзя резать ни в одном режиме: его кадры показываются в другом порядке, чем хранятся, а файл не задаёт им время показа. Выберите только звуковой формат (например, WAV или MP3), чтобы экспортировать звук, или один раз перекодируйте файл другой программой, чтобы у него появилось время показа, и откройте этот файл.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Объединение в любом режиме режет точно по кадрам: и с «Только ключевые кадры» ни один вырез не остаётся, а кадры рядом с каждым вырезом перекодируются.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Образец должен быть записью MP4, MOV или M4V с той же камеры.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Clear %1</source>
         <translation>Очистить: %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Вырезать невыделенное</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Вернуть выделение</translation>
     </message>
 </context>
 <context>

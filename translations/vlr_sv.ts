@@ -876,10 +876,6 @@
         <translation>Visa mapp</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Avbryt exporten</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Undertextspår %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 eller AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Välj ”Koda om” med VP9 eller AV1, eller ett annat format som MP4 eller MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Välj VP9 eller AV1 som kodare.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Välj ”Koda om” med MPEG-2, eller ett annat format som MP4 eller MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Välj MPEG-2 som kodare.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 är ingen mapp. Välj en befintlig mapp för exportfilen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Mappen %1 finns inte. Välj en befintlig mapp för exportfilen.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 rymmer bara %2-video; omkodningen skulle skriva %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 rymmer bara %2-video, och ”%3” behåller källans %4-video. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>”Endast nyckelbildrutor” behåller varje behållen bildruta, så 1 klipp utan en hel bildgrupp inuti blir kvar i exporten (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>”Endast nyckelbildrutor” behåller varje behållen bildruta, så %1 klipp utan en hel bildgrupp inuti blir kvar i exporten (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; varje fil går ut till nyckelbildrutorna runt sin del, så filerna är %1 längre än redigeringen</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; med de andra klippens ändar vid nyckelbildrutor är exporten %1 längre än redigeringen</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Välj ”Splicora (behåll kvaliteten)” för att klippa vid de exakta bildrutorna.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI lagrar inga visningstider: med källans B-bildrutor kopierade ligger ljudet några bildrutor före bilden i spelare. Välj MKV, MP4 eller MOV för att hålla ljudet i takt.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Videon i den här filen kan inte klippas i något läge: dess bilder visas i en annan ordning än de är lagrade, och filen ger dem inga visningstider. Välj ett rent ljudformat (som WAV eller MP3) för att exportera ljudet, eller koda om filen en gång med ett annat program så att den får visningstider, och öppna den filen.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>En sammanfogning klipper vid de exakta bildrutorna i alla lägen: även med ”Endast nyckelbildrutor” blir inget klipp kvar, och bilderna intill varje klipp kodas om.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Hantera nedladdade modeller i panelen Inställningar</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Referensen måste vara en MP4-, MOV- eller M4V-inspelning från samma kamera.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alla filer (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Det här sker bara första gången en modell används.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Rensa %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Klipp det omarkerade</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Återställ markeringen</translation>
     </message>
 </context>
 <context>

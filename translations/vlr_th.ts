@@ -876,10 +876,6 @@
         <translation>แสดงโฟลเดอร์</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>ยกเลิกการส่งออก</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>ปิด</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>แทร็กคำบรรยาย %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 หรือ AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>เลือก “เข้ารหัสใหม่” ด้วย VP9 หรือ AV1 หรือเลือกรูปแบบอื่น เช่น MP4 หรือ MKV</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>เลือก VP9 หรือ AV1 เป็นตัวเข้ารหัส</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>เลือก “เข้ารหัสใหม่” ด้วย MPEG-2 หรือเลือกรูปแบบอื่น เช่น MP4 หรือ MKV</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>เลือก MPEG-2 เป็นตัวเข้ารหัส</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 ไม่ใช่โฟลเดอร์ เลือกโฟลเดอร์ที่มีอยู่สำหรับไฟล์ที่จะส่งออก</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>ไม่มีโฟลเดอร์ %1 เลือกโฟลเดอร์ที่มีอยู่สำหรับไฟล์ที่จะส่งออก</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 เก็บได้เฉพาะวิดีโอ %2 การเข้ารหัสใหม่จะเขียนเป็น %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 เก็บได้เฉพาะวิดีโอ %2 และ “%3” คงวิดีโอ %4 ของต้นฉบับไว้ %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>“เฉพาะคีย์เฟรม” เก็บทุกเฟรมที่เก็บไว้ ดังนั้นการตัด 1 ครั้งที่ไม่มีกลุ่มภาพเต็มกลุ่มอยู่ข้างในจึงยังคงอยู่ในไฟล์ส่งออก (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>“เฉพาะคีย์เฟรม” เก็บทุกเฟรมที่เก็บไว้ ดังนั้นการตัด %1 ครั้งที่ไม่มีกลุ่มภาพเต็มกลุ่มอยู่ข้างในจึงยังคงอยู่ในไฟล์ส่งออก (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; แต่ละไฟล์ยาวไปถึงคีย์เฟรมรอบส่วนของตน ไฟล์จึงยาวกว่างานตัดต่อ %1</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; เมื่อปลายของการตัดอื่น ๆ อยู่ที่คีย์เฟรม ไฟล์ส่งออกจึงยาวกว่างานตัดต่อ %1</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation> เลือก “Splicora (คงคุณภาพ)” เพื่อตัดที่เฟรมตรงตำแหน่ง</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI ไม่เก็บเวลาแสดงผล เมื่อคัดลอกเฟรม B ของต้นฉบับ เสียงในเครื่องเล่นจะนำหน้าภาพไปสองสามเฟรม เลือก MKV, MP4 หรือ MOV เพื่อให้เสียงตรงกับภาพ</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>วิดีโอของไฟล์นี้ตัดไม่ได้ในทุกโหมด เพราะภาพแสดงในลำดับที่ต่างจากลำดับที่เก็บไว้ และไฟล์ไม่ได้กำหนดเวลาแสดงผลให้ภาพเหล่านั้น เลือกรูปแบบเสียงอย่างเดียว (เช่น WAV หรือ MP3) เพื่อส่งออกเสียง หรือเข้ารหัสไฟล์ใหม่หนึ่งครั้งด้วยโปรแกรมอื่นเพื่อให้มีเวลาแสดงผล แล้วเปิดไฟล์นั้น</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>การรวมไฟล์ตัดที่เฟรมตรงตำแหน่งในทุกโหมด แม้ใช้ “เฉพาะคีย์เฟรม” ก็ไม่มีการตัดใดค้างอยู่ และภาพข้างการตัดแต่ละจุดจะถูกเข้ารหัสใหม่</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>ไฟล์อ้างอิงต้องเป็นการบันทึก MP4, MOV หรือ M4V จากกล้องตัวเดียวกัน</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>ไฟล์ทั้งหมด (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Clear %1</source>
         <translation>ล้าง %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>ตัดส่วนที่ไม่ได้เลือก</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>ยกเลิกการตัดส่วนที่เลือก</translation>
     </message>
 </context>
 <context>

@@ -876,10 +876,6 @@
         <translation>Klasörü göster</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Dışa aktarmayı iptal et</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Altyazı parçası %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 veya AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>VP9 veya AV1 ile “Yeniden kodla”yı ya da MP4 veya MKV gibi başka bir biçimi seçin.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Kodlayıcı olarak VP9 veya AV1&apos;i seçin.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>MPEG-2 ile “Yeniden kodla”yı ya da MP4 veya MKV gibi başka bir biçimi seçin.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Kodlayıcı olarak MPEG-2&apos;yi seçin.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 bir klasör değil. Dışa aktarılan dosya için var olan bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>%1 klasörü yok. Dışa aktarılan dosya için var olan bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 yalnızca %2 video alır; yeniden kodlama %3 yazardı. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 yalnızca %2 video alır ve “%3” kaynağın %4 videosunu korur. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>“Yalnızca anahtar kareler” korunan her kareyi tutar; bu yüzden içinde tam bir resim grubu olmayan 1 kesim dışa aktarımda kalır (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>“Yalnızca anahtar kareler” korunan her kareyi tutar; bu yüzden içinde tam bir resim grubu olmayan %1 kesim dışa aktarımda kalır (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; her dosya kendi kısmının çevresindeki anahtar karelere kadar uzanır, bu yüzden dosyalar düzenlemeden %1 daha uzundur</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; diğer kesimlerin uçları anahtar karelere denk geldiği için dışa aktarım düzenlemeden %1 daha uzundur</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Tam karelerden kesmek için “Splicora (kaliteyi koru)”yu seçin.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI gösterim zamanlarını saklamaz: kaynağın B kareleri kopyalandığında oynatıcılarda ses görüntünün birkaç kare önünden gider. Sesi senkron tutmak için MKV, MP4 veya MOV seçin.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Bu dosyanın videosu hiçbir modda kesilemez: kareleri saklandıklarından farklı bir sırayla gösterilir ve dosya onlara gösterim zamanı vermez. Sesi dışa aktarmak için yalnızca ses içeren bir biçim (WAV veya MP3 gibi) seçin ya da dosyayı gösterim zamanları kazanması için başka bir programla bir kez yeniden kodlayıp o dosyayı açın.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Birleştirme her modda tam karelerden keser: “Yalnızca anahtar kareler” ile de hiçbir kesim kalmaz ve her kesimin yanındaki kareler yeniden kodlanır.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Referans, aynı kameradan bir MP4, MOV veya M4V kaydı olmalıdır.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Bu yalnızca bir model ilk kez kullanıldığında olur.</translation>
     <message>
         <source>Clear %1</source>
         <translation>Temizle: %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Seçili olmayanı kes</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Seçimdeki kesimleri geri al</translation>
     </message>
 </context>
 <context>

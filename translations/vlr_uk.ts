@@ -876,10 +876,6 @@
         <translation>Показати теку</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Скасувати експорт</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Доріжка субтитрів %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 або AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Виберіть «Перекодувати» з VP9 або AV1 чи інший формат, наприклад MP4 або MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Виберіть кодувальник VP9 або AV1.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Виберіть «Перекодувати» з MPEG-2 чи інший формат, наприклад MP4 або MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Виберіть кодувальник MPEG-2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 — не папка. Виберіть наявну папку для файлу експорту.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Папки %1 не існує. Виберіть наявну папку для файлу експорту.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 вміщує лише відео %2; перекодування записало б %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 вміщує лише відео %2, а «%3» зберігає відео %4 з джерела. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>«Лише ключові кадри» зберігає кожен залишений кадр, тому 1 виріз без цілої групи кадрів усередині залишається в експорті (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>«Лише ключові кадри» зберігає кожен залишений кадр, тому вирізи без цілої групи кадрів усередині (%1) залишаються в експорті (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; кожен файл сягає ключових кадрів навколо своєї частини, тому файли на %1 довші за монтаж</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; оскільки кінці інших вирізів припадають на ключові кадри, експорт на %1 довший за монтаж</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Щоб різати точно за кадрами, виберіть «Splicora (без втрати якості)».</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI не зберігає час показу: зі скопійованими B-кадрами джерела звук у програвачах випереджає зображення на кілька кадрів. Виберіть MKV, MP4 або MOV, щоб звук не розходився із зображенням.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Відео цього файлу не можна різати в жодному режимі: його кадри показуються в іншому порядку, ніж зберігаються, а файл не задає їм часу показу. Виберіть лише звуковий формат (наприклад, WAV або MP3), щоб експортувати звук, або один раз перекодуйте файл іншою програмою, щоб він отримав час показу, і відкрийте той файл.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Об’єднання в будь-якому режимі ріже точно за кадрами: і з «Лише ключові кадри» жоден виріз не залишається, а кадри поруч із кожним вирізом перекодовуються.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Зразок має бути записом MP4, MOV або M4V з тієї ж камери.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Усі файли (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Clear %1</source>
         <translation>Очистити: %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Вирізати невиділене</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Повернути виділення</translation>
     </message>
 </context>
 <context>

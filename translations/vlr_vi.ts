@@ -876,10 +876,6 @@
         <translation>Hiện thư mục</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>Hủy xuất</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>Bản phụ đề %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8, VP9 hoặc AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>Chọn “Mã hóa lại” với VP9 hoặc AV1, hoặc một định dạng khác như MP4 hay MKV.</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>Chọn VP9 hoặc AV1 làm bộ mã hóa.</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>Chọn “Mã hóa lại” với MPEG-2, hoặc một định dạng khác như MP4 hay MKV.</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>Chọn MPEG-2 làm bộ mã hóa.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 không phải là thư mục. Hãy chọn một thư mục có sẵn cho tệp xuất.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>Thư mục %1 không tồn tại. Hãy chọn một thư mục có sẵn cho tệp xuất.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 chỉ chứa video %2; việc mã hóa lại sẽ ghi %3. %4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 chỉ chứa video %2, và “%3” giữ video %4 của nguồn. %5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>“Chỉ khung hình chính” giữ mọi khung hình được giữ, nên 1 đoạn cắt không chứa trọn một nhóm hình vẫn còn trong bản xuất (%1)</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>“Chỉ khung hình chính” giữ mọi khung hình được giữ, nên %1 đoạn cắt không chứa trọn một nhóm hình vẫn còn trong bản xuất (%2)</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>; mỗi tệp kéo dài tới các khung hình chính quanh phần của nó, nên các tệp dài hơn bản chỉnh sửa %1</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>; vì đầu cuối của các đoạn cắt khác nằm ở khung hình chính, bản xuất dài hơn bản chỉnh sửa %1</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>. Chọn “Splicora (giữ nguyên chất lượng)” để cắt đúng khung hình.</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI không lưu thời điểm hiển thị: khi sao chép khung hình B của nguồn, âm thanh trong trình phát đi trước hình vài khung hình. Hãy chọn MKV, MP4 hoặc MOV để âm thanh khớp với hình.</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>Video của tệp này không thể cắt ở chế độ nào: các hình của nó được hiển thị theo thứ tự khác với thứ tự lưu, và tệp không cho chúng thời điểm hiển thị. Hãy chọn một định dạng chỉ có âm thanh (như WAV hoặc MP3) để xuất âm thanh, hoặc mã hóa lại tệp một lần bằng chương trình khác để tệp có thời điểm hiển thị, rồi mở tệp đó.</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>Ghép nối luôn cắt đúng khung hình ở mọi chế độ: cả với “Chỉ khung hình chính”, không đoạn cắt nào còn lại và các hình cạnh mỗi đoạn cắt được mã hóa lại.</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Quản lý các mô hình đã tải trong bảng Cài đặt</translation>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>Bản tham chiếu phải là bản ghi MP4, MOV hoặc M4V từ cùng máy quay.</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tất cả các tệp (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ Việc này chỉ xảy ra lần đầu một mô hình được dùng.</transla
     <message>
         <source>Clear %1</source>
         <translation>Xóa %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>Cắt phần không chọn</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>Bỏ cắt vùng chọn</translation>
     </message>
 </context>
 <context>

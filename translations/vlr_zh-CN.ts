@@ -876,10 +876,6 @@
         <translation>显示文件夹</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>取消导出</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>字幕轨 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8、VP9 或 AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>请选择用 VP9 或 AV1“重新编码”，或选择 MP4、MKV 等其他格式。</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>请选择 VP9 或 AV1 作为编码器。</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>请选择用 MPEG-2“重新编码”，或选择 MP4、MKV 等其他格式。</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>请选择 MPEG-2 作为编码器。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 不是文件夹。请为导出文件选择一个已有的文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>文件夹 %1 不存在。请为导出文件选择一个已有的文件夹。</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 只能容纳 %2 视频；重新编码将写入 %3。%4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 只能容纳 %2 视频，而“%3”保留源文件的 %4 视频。%5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>“仅关键帧”会保留每个保留的帧，因此 1 处内部没有完整画面组的剪切会留在导出中（%1）</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>“仅关键帧”会保留每个保留的帧，因此 %1 处内部没有完整画面组的剪切会留在导出中（%2）</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>；每个文件会延伸到其部分前后的关键帧，因此文件比剪辑长 %1</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>；由于其他剪切的两端落在关键帧上，导出比剪辑长 %1</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>。要在精确的帧处剪切，请选择“Splicora（保持画质）”。</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI 不保存显示时间：复制源文件的 B 帧后，播放器中的声音会比画面提前几帧。要让声音保持同步，请选择 MKV、MP4 或 MOV。</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>此文件的视频在任何模式下都无法剪切：其画面的显示顺序与存储顺序不同，而文件没有为它们提供显示时间。要导出声音，请选择仅含声音的格式（如 WAV 或 MP3），或者用其他程序将文件重新编码一次，使其获得显示时间，然后打开那个文件。</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>合并在所有模式下都在精确的帧处剪切：即使使用“仅关键帧”，也不会留下剪切，每处剪切旁的画面都会重新编码。</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>参考文件必须是同一台摄像机的 MP4、MOV 或 M4V 录像。</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有文件 (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Clear %1</source>
         <translation>清除 %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>剪切未选部分</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>取消剪切选区</translation>
     </message>
 </context>
 <context>

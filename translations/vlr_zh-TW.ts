@@ -876,10 +876,6 @@
         <translation>顯示資料夾</translation>
     </message>
     <message>
-        <source>Cancel export</source>
-        <translation>取消匯出</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
@@ -1001,6 +997,77 @@
     <message>
         <source>Subtitle Track %1</source>
         <translation>字幕軌 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormModel</name>
+    <message>
+        <source>VP8, VP9 or AV1</source>
+        <translation>VP8、VP9 或 AV1</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV.</source>
+        <translation>請選擇以 VP9 或 AV1「重新編碼」，或選擇 MP4、MKV 等其他格式。</translation>
+    </message>
+    <message>
+        <source>Choose VP9 or AV1 as the encoder.</source>
+        <translation>請選擇 VP9 或 AV1 作為編碼器。</translation>
+    </message>
+    <message>
+        <source>Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV.</source>
+        <translation>請選擇以 MPEG-2「重新編碼」，或選擇 MP4、MKV 等其他格式。</translation>
+    </message>
+    <message>
+        <source>Choose MPEG-2 as the encoder.</source>
+        <translation>請選擇 MPEG-2 作為編碼器。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Choose an existing folder for the export file.</source>
+        <translation>%1 不是資料夾。請為匯出檔案選擇一個現有的資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose an existing folder for the export file.</source>
+        <translation>資料夾 %1 不存在。請為匯出檔案選擇一個現有的資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video; the re-encode would write %3. %4</source>
+        <translation>%1 只能容納 %2 視訊；重新編碼會寫入 %3。%4</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 video, and “%3” keeps the source&apos;s %4 video. %5</source>
+        <translation>%1 只能容納 %2 視訊，而「%3」會保留來源的 %4 視訊。%5</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so 1 cut with no whole group of pictures inside stays in the export (%1)</source>
+        <translation>「僅關鍵影格」會保留每個保留的影格，因此 1 處內部沒有完整畫面群組的剪輯會留在匯出中（%1）</translation>
+    </message>
+    <message>
+        <source>“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of pictures inside stay in the export (%2)</source>
+        <translation>「僅關鍵影格」會保留每個保留的影格，因此 %1 處內部沒有完整畫面群組的剪輯會留在匯出中（%2）</translation>
+    </message>
+    <message>
+        <source>; each file runs on to the keyframes around its part, so the files run %1 longer than the edit</source>
+        <translation>；每個檔案會延伸到其部分前後的關鍵影格，因此檔案比剪輯長 %1</translation>
+    </message>
+    <message>
+        <source>; with the other cuts&apos; ends at keyframes the export runs %1 longer than the edit</source>
+        <translation>；由於其他剪輯的兩端落在關鍵影格上，匯出比剪輯長 %1</translation>
+    </message>
+    <message>
+        <source>. Choose “Splicora (keep quality)” to cut at the exact frames.</source>
+        <translation>。若要在精確的影格處剪下，請選擇「Splicora（維持畫質）」。</translation>
+    </message>
+    <message>
+        <source>AVI stores no presentation times: with the source&apos;s B-frames copied, the sound runs a few frames ahead of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.</source>
+        <translation>AVI 不儲存顯示時間：複製來源的 B 影格後，播放器中的聲音會比畫面提前幾個影格。若要讓聲音保持同步，請選擇 MKV、MP4 或 MOV。</translation>
+    </message>
+    <message>
+        <source>This file&apos;s video cannot be cut in any mode: its pictures are shown in another order than they are stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to export the sound, or re-encode the file once with another program so that it gets presentation times, and open that file.</source>
+        <translation>此檔案的視訊在任何模式下都無法剪下：其畫面的顯示順序與儲存順序不同，而檔案沒有為它們提供顯示時間。若要匯出聲音，請選擇僅含聲音的格式（如 WAV 或 MP3），或用其他程式將檔案重新編碼一次，使其取得顯示時間，然後開啟那個檔案。</translation>
+    </message>
+    <message>
+        <source>A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and the pictures next to each cut are re-encoded.</source>
+        <translation>合併在所有模式下都會在精確的影格處剪下：即使使用「僅關鍵影格」，也不會留下剪輯，每處剪輯旁的畫面都會重新編碼。</translation>
     </message>
 </context>
 <context>
@@ -1617,10 +1684,6 @@ Manage downloaded models through the Settings Panel</source>
     <message>
         <source>The reference must be an MP4, MOV or M4V recording from the same camera.</source>
         <translation>參考檔必須是同一台攝影機的 MP4、MOV 或 M4V 錄影。</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有檔案 (*)</translation>
     </message>
     <message>
         <source>Reference recording</source>
@@ -2743,6 +2806,14 @@ This only happens the first time a model is used.</source>
     <message>
         <source>Clear %1</source>
         <translation>清除 %1</translation>
+    </message>
+    <message>
+        <source>Cut unselected</source>
+        <translation>剪下未選取部分</translation>
+    </message>
+    <message>
+        <source>Uncut selection</source>
+        <translation>取消剪下選取範圍</translation>
     </message>
 </context>
 <context>

@@ -174,7 +174,8 @@ void ExportFormController::retranslate() {
     rebuild_preset_options_from_dict(models::variant_to_json(settings_model_->export_presets()));
     on_track_data_changed();
     emit option_labels_changed();
-    emit validation_changed();
+    // The form's messages are made in the language of the moment: made again (validation_changed).
+    handle_form_state_changed();
     emit form_state_changed();
 }
 

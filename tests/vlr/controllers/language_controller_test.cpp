@@ -1,9 +1,14 @@
 #include "vlr/controllers/language_controller.h"
 
+#include "vlr/controllers/export_form_controller.h"
+
 #include "vlr/core/json_io.h"
 #include "vlr/core/shown_text.h"
 #include "vlr/models/cuts/undo_label_text.h"
+#include "vlr/models/cuts/media_fixtures.h"
 #include "vlr/models/cuts/undo_manager.h"
+#include "vlr/models/export/export_configuration_model.h"
+#include "vlr/models/export/export_form_model.h"
 #include "vlr/models/settings/settings_model.h"
 
 #include "support/log_capture.h"
@@ -233,6 +238,8 @@ TEST(LanguageController, StoredLabelsAndTheTextsOfThePartsAreShownInTheLanguage)
         {keep_sentence(61.2, 62.0), "Satz behalten 01:01.200-01:02.000", "Conserver la phrase 01:01.200-01:02.000"},
         {cut_unselected(std::pair{0.0, 2.5}), "Nur Auswahl behalten 00:00.000-00:02.500",
          "Conserver uniquement 00:00.000-00:02.500"},
+        {cut_unselected(std::nullopt), "Nicht Ausgewähltes schneiden", "Couper hors de la sélection"},
+        {uncut_selection(std::nullopt), "Auswahl wiederherstellen", "Rétablir la sélection"},
         {transcribe_again(), "Erneut transkribieren", "Transcrire à nouveau"},
         {clear_cuts(3), "3 Schnitte entfernen", "Effacer 3 coupes"},
         {models::UndoLabel("A label of no known form"), "A label of no known form", "A label of no known form"},
@@ -294,6 +301,49 @@ TEST(LanguageController, StoredLabelsAndTheTextsOfThePartsAreShownInTheLanguage)
         EXPECT_EQ(models::shown_undo_label(label).toStdString(), french) << label.text;
     for (const auto& [failure, german, french] : failures)
         EXPECT_EQ(shown_failure(failure).toStdString(), french) << failure.message();
+}
+
+// The export form's messages made from values (the keyframe notice, a missing folder) are shown in
+// the interface's language with their values, and made again in the new language when it changes.
+TEST(LanguageController, TheExportFormsMessagesAreShownInTheLanguage) {
+    LanguageFixture f("language_export_form", "de");
+    // 6 s at 25 fps with a keyframe every 2 s.
+    const auto media = models::test_media::open(
+        "language_gop2_6s.mp4", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=6", "-c:v", "libx264",
+                                 "-preset", "ultrafast", "-bf", "0", "-g", "50", "-keyint_min", "50", "-sc_threshold",
+                                 "0", "-pix_fmt", "yuv420p"});
+    ASSERT_TRUE(media);
+    models::ExportFormModel form;
+    models::ExportConfigurationModel configuration;
+    ExportFormController controller(&form, &configuration, f.settings.get());
+    form.reset_to_defaults(media);
+    form.set_output_path((test::scratch_dir("language_export_form") / "out.mp4").string());
+    form.set_cuts(std::vector<std::pair<double, double>>{{1.0, 1.5}, {2.5, 4.5}});
+    form.set_video_mode(splicora::VideoExportMode::KEYFRAMES);
+    EXPECT_EQ(controller._get_validation_warnings(),
+              (QVariantList{"„Nur Keyframes“ behält jedes behaltene Bild, daher bleiben 2 Schnitte ohne ganze "
+                            "Bildgruppe darin im Export (2.5 s). Wählen Sie „Splicora (Qualität erhalten)“, um an "
+                            "den genauen Bildern zu schneiden."}));
+    form.set_cuts(std::vector<std::pair<double, double>>{{0.5, 4.5}, {5.0, 5.2}});
+    EXPECT_EQ(form.keyframe_mode_notice(),
+              "„Nur Keyframes“ behält jedes behaltene Bild, daher bleibt 1 Schnitt ohne ganze Bildgruppe darin im "
+              "Export (0.20 s); da die Enden der anderen Schnitte auf Keyframes fallen, ist der Export 2.2 s länger "
+              "als die Bearbeitung. Wählen Sie „Splicora (Qualität erhalten)“, um an den genauen Bildern zu "
+              "schneiden.");
+
+    f.languages->setLanguage("fr");
+    const QVariantList french{
+        "« Images clés uniquement » garde chaque image conservée : 1 coupe sans groupe d’images entier à "
+        "l’intérieur reste donc dans l’export (0.20 s) ; avec les bouts des autres coupes sur des images clés, "
+        "l’export dure 2.2 s de plus que le montage. Choisissez « Splicora (qualité préservée) » pour couper aux "
+        "images exactes."};
+    // The form follows once the new translator is in place (on the next turn of the event loop).
+    for (int turn = 0; turn < 10 && controller._get_validation_warnings() != french; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(controller._get_validation_warnings(), french);
+    form.set_output_path("/no/such/folder/out.mp4");
+    EXPECT_EQ(form.choice_errors().at(0),
+              "Le dossier /no/such/folder n’existe pas. Choisissez un dossier existant pour le fichier exporté.");
 }
 
 // In English a failure is shown as its English message, whatever its kind: the texts the interface

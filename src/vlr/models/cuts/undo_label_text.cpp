@@ -49,9 +49,11 @@ std::optional<Text> name_of(const UndoLabel& label) {
                 case PauseKind::Unnamed: return std::nullopt;
             }
             return std::nullopt;
-        case UndoLabelKind::ClearCuts:
         case UndoLabelKind::CutUnselected:
+            return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Cut unselected")};
         case UndoLabelKind::UncutSelection:
+            return Text{UNDO_LABEL_CONTEXT, QT_TRANSLATE_NOOP("UndoLabels", "Uncut selection")};
+        case UndoLabelKind::ClearCuts:
         case UndoLabelKind::Text: return std::nullopt;
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "vlr/models/export/export_stream_plan.h"
 
 #include <QtQml/qqml.h>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <filesystem>
@@ -146,7 +147,7 @@ std::string container_display_name(const std::string& format) {
 // they hold is the muxer's answer (splicora::muxer_can_hold).
 struct VideoContainerRule {
     const char* format;
-    const char* codec_names;
+    const char* codec_names;  // translated, as the advice is
     // What to change when the video cannot be made to fit by choosing an encoder.
     const char* copy_advice;
     const char* recode_advice;
@@ -154,11 +155,12 @@ struct VideoContainerRule {
 
 const std::vector<VideoContainerRule>& video_container_rules() {
     static const std::vector<VideoContainerRule> rules = {
-        {"webm", "VP8, VP9 or AV1",
-         "Choose \u201cRe-encode\u201d with VP9 or AV1, or another format such as MP4 or MKV.",
-         "Choose VP9 or AV1 as the encoder."},
-        {"mxf", "MPEG-2", "Choose \u201cRe-encode\u201d with MPEG-2, or another format such as MP4 or MKV.",
-         "Choose MPEG-2 as the encoder."},
+        {"webm", QT_TRANSLATE_NOOP("ExportFormModel", "VP8, VP9 or AV1"),
+         QT_TRANSLATE_NOOP("ExportFormModel", "Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV."),
+         QT_TRANSLATE_NOOP("ExportFormModel", "Choose VP9 or AV1 as the encoder.")},
+        {"mxf", "MPEG-2",
+         QT_TRANSLATE_NOOP("ExportFormModel", "Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV."),
+         QT_TRANSLATE_NOOP("ExportFormModel", "Choose MPEG-2 as the encoder.")},
     };
     return rules;
 }
@@ -191,6 +193,12 @@ bool muxer_holds_video(const AVOutputFormat* muxer, const AVCodecParameters* sou
     probe->codec_tag = 0;
     return splicora::muxer_can_hold(muxer, probe.get());
 }
+
+// A text of the form's messages in the interface's language (the English itself without a
+// translator), its values put in with arg().
+QString form_text(const char* source) { return QCoreApplication::translate(FORM_TRANSLATION_CONTEXT, source); }
+
+std::string text_of(const QString& text) { return text.toStdString(); }
 
 // Seconds as the notices show them: two decimals below one second, one above.
 std::string seconds_text(const Fraction& seconds) {
@@ -504,16 +512,22 @@ std::vector<std::string> ExportFormModel::choice_errors() const {
     std::error_code ec;
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
         const bool exists = std::filesystem::exists(folder, ec);
-        errors.push_back(
-            (exists ? folder.string() + " is not a folder" : "The folder " + folder.string() + " does not exist") +
-            ". Choose an existing folder for the export file.");
+        const QString name = QString::fromStdString(folder.string());
+        errors.push_back(text_of(
+            exists ? form_text(QT_TRANSLATE_NOOP("ExportFormModel",
+                                                 "%1 is not a folder. Choose an existing folder for the export file."))
+                         .arg(name)
+                   : form_text(QT_TRANSLATE_NOOP(
+                                   "ExportFormModel",
+                                   "The folder %1 does not exist. Choose an existing folder for the export file."))
+                         .arg(name)));
     }
     if (!media_container_) return errors;
     const std::string format = output_format();
     const std::string container = container_display_name(format);
 
     if (!splicora::is_audio_only_format(format) && video_cannot_be_cut()) {
-        errors.emplace_back(VIDEO_CANNOT_BE_CUT);
+        errors.push_back(text_of(form_text(VIDEO_CANNOT_BE_CUT)));
         return errors;
     }
     if (const AVStream* video = media_container_->video_stream; video && video->codecpar && state.video_mode) {
@@ -523,14 +537,23 @@ std::vector<std::string> ExportFormModel::choice_errors() const {
         const AVOutputFormat* muxer = splicora::output_format_for(path);
         for (const auto& rule : video_container_rules()) {
             if (format != rule.format || !muxer || muxer_holds_video(muxer, video->codecpar, written)) continue;
-            std::string message = container + " holds only " + rule.codec_names + " video";
+            const QString holder = QString::fromStdString(container);
+            const QString codecs = form_text(rule.codec_names);
             if (recode) {
-                message += "; the re-encode would write " + codec_display_name(written) + ". " + rule.recode_advice;
+                errors.push_back(text_of(
+                    form_text(QT_TRANSLATE_NOOP("ExportFormModel", "%1 holds only %2 video; the re-encode would write %3. %4"))
+                        .arg(holder, codecs, QString::fromStdString(codec_display_name(written)),
+                             form_text(rule.recode_advice))));
             } else {
-                message += ", and \u201c" + std::string(video_mode_name(*state.video_mode)) +
-                           "\u201d keeps the source's " + codec_display_name(source) + " video. " + rule.copy_advice;
+                // The mode by the name the form gives it.
+                const QString mode =
+                    QCoreApplication::translate(MODE_LABEL_CONTEXT, video_mode_name(*state.video_mode));
+                errors.push_back(text_of(
+                    form_text(QT_TRANSLATE_NOOP("ExportFormModel",
+                                                "%1 holds only %2 video, and “%3” keeps the source's %4 video. %5"))
+                        .arg(holder, codecs, mode, QString::fromStdString(codec_display_name(source)),
+                             form_text(rule.copy_advice))));
             }
-            errors.push_back(std::move(message));
         }
     }
 
@@ -560,25 +583,37 @@ std::string ExportFormModel::keyframe_mode_notice() const {
     if (splicora::is_audio_only_format(output_format()) || video_cannot_be_cut()) return {};
     // A join cuts every file at the exact frames: no cut stays in, the pictures beside it are
     // re-encoded.
-    if (is_join()) return JOIN_KEYFRAMES_NOTICE;
+    if (is_join()) return text_of(form_text(JOIN_KEYFRAMES_NOTICE));
     const std::vector<KeptSegment> parts = calculate_positive_segments();
     const KeyframeCutsKept kept = cuts_kept_whole_by_keyframes(*media_container_, parts);
     if (kept.cuts == 0) return {};
-    const bool one = kept.cuts == 1;
-    std::string notice = "\u201cKeyframes only\u201d keeps every kept frame, so " + std::to_string(kept.cuts) +
-                         (one ? " cut" : " cuts") + " with no whole group of pictures inside " +
-                         (one ? "stays" : "stay") + " in the export (" + seconds_text(kept.seconds) + ")";
+    const QString seconds = QString::fromStdString(seconds_text(kept.seconds));
+    QString notice =
+        kept.cuts == 1
+            ? form_text(QT_TRANSLATE_NOOP("ExportFormModel",
+                                          "“Keyframes only” keeps every kept frame, so 1 cut with no whole group of "
+                                          "pictures inside stays in the export (%1)"))
+                  .arg(seconds)
+            : form_text(QT_TRANSLATE_NOOP("ExportFormModel",
+                                          "“Keyframes only” keeps every kept frame, so %1 cuts with no whole group of "
+                                          "pictures inside stay in the export (%2)"))
+                  .arg(QString::number(kept.cuts), seconds);
     if (state.segment_mode) {
         // Each file holds every group its own part overlaps, so a group two parts share is in both.
         const Fraction added = segment_files_added_by_keyframes(*media_container_, parts);
         if (added > kept.seconds)
-            notice += "; each file runs on to the keyframes around its part, so the files run " + seconds_text(added) +
-                      " longer than the edit";
+            notice += form_text(QT_TRANSLATE_NOOP("ExportFormModel",
+                                                  "; each file runs on to the keyframes around its part, so the files "
+                                                  "run %1 longer than the edit"))
+                          .arg(QString::fromStdString(seconds_text(added)));
     } else if (kept.added > kept.seconds) {
-        notice += "; with the other cuts' ends at keyframes the export runs " + seconds_text(kept.added) +
-                  " longer than the edit";
+        notice += form_text(QT_TRANSLATE_NOOP("ExportFormModel",
+                                              "; with the other cuts' ends at keyframes the export runs %1 longer "
+                                              "than the edit"))
+                      .arg(QString::fromStdString(seconds_text(kept.added)));
     }
-    return notice + ". Choose \u201cSplicora (keep quality)\u201d to cut at the exact frames.";
+    return text_of(notice + form_text(QT_TRANSLATE_NOOP("ExportFormModel",
+                                                        ". Choose “Splicora (keep quality)” to cut at the exact frames.")));
 }
 
 std::string ExportFormModel::avi_notice() const {
@@ -588,7 +623,7 @@ std::string ExportFormModel::avi_notice() const {
         return {};
     // Pictures shown in another order than stored: their times differ from their decoding times.
     const bool b_frames = media->max_dts_offset > 0 || media->video_stream->codecpar->video_delay > 0;
-    return b_frames ? AVI_B_FRAMES_NOTICE : std::string();
+    return b_frames ? text_of(form_text(AVI_B_FRAMES_NOTICE)) : std::string();
 }
 
 void add_form_checks(ValidationResult& result, const ExportFormModel& form) {

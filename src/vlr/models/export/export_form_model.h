@@ -69,21 +69,29 @@ KeyframeCutsKept cuts_kept_whole_by_keyframes(const splicora::MediaContainer& co
 splicora::Fraction segment_files_added_by_keyframes(const splicora::MediaContainer& container,
                                                     const std::vector<KeptSegment>& kept);
 
-inline constexpr char AVI_B_FRAMES_NOTICE[] =
+// The form's own messages are translated in this context; the video modes' names in the one of
+// the form's labels.
+inline constexpr char FORM_TRANSLATION_CONTEXT[] = "ExportFormModel";
+inline constexpr char MODE_LABEL_CONTEXT[] = "ExportFormController";
+
+inline constexpr char AVI_B_FRAMES_NOTICE[] = QT_TRANSLATE_NOOP(
+    "ExportFormModel",
     "AVI stores no presentation times: with the source's B-frames copied, the sound runs a few frames ahead "
-    "of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.";
+    "of the picture in players. Choose MKV, MP4 or MOV to keep the sound in step.");
 
 // The refusal of a source whose video no mode can cut, with what can be done instead.
-inline constexpr char VIDEO_CANNOT_BE_CUT[] =
+inline constexpr char VIDEO_CANNOT_BE_CUT[] = QT_TRANSLATE_NOOP(
+    "ExportFormModel",
     "This file's video cannot be cut in any mode: its pictures are shown in another order than they are "
     "stored, and the file gives them no presentation times. Choose a sound-only format (such as WAV or MP3) to "
     "export the sound, or re-encode the file once with another program so that it gets presentation times, "
-    "and open that file.";
+    "and open that file.");
 
 // The keyframe notice of a join: the joiner cuts each file at the exact frames in this mode too.
 inline constexpr char JOIN_KEYFRAMES_NOTICE[] =
-    "A join cuts at the exact frames in every mode: with \u201cKeyframes only\u201d too, no cut stays in and "
-    "the pictures next to each cut are re-encoded.";
+    QT_TRANSLATE_NOOP("ExportFormModel",
+                      "A join cuts at the exact frames in every mode: with “Keyframes only” too, no cut stays in and "
+                      "the pictures next to each cut are re-encoded.");
 
 // Output path markers.
 inline constexpr char EDITED_MARKER[] = "_edited";
