@@ -53,8 +53,13 @@ ApplicationWindow {
         if (!crumbs)
             return;
         const bindMarks = function () {
-            for (let i = 0; i < crumbs.children.length; ++i) {
-                const mark = crumbs.children[i];
+            // The bar tells the change of its children also while it is torn down with its
+            // dialog (at the latest when the program quits): then there is nothing left to bind.
+            const marks = crumbs ? crumbs.children : undefined;
+            if (!marks)
+                return;
+            for (let i = 0; i < marks.length; ++i) {
+                const mark = marks[i];
                 if (mark.sourceSize !== undefined && mark.color !== undefined && mark.text === undefined)
                     mark.color = Qt.binding(() => bar.palette.placeholderText);
             }
@@ -75,8 +80,12 @@ ApplicationWindow {
         if (!rows)
             return;
         const bindRows = function () {
-            for (let i = 0; i < rows.children.length; ++i) {
-                const row = rows.children[i];
+            // As with the path bar: the list tells its children's change while it is torn down.
+            const made = rows ? rows.children : undefined;
+            if (!made)
+                return;
+            for (let i = 0; i < made.length; ++i) {
+                const row = made[i];
                 if (row.fileName === undefined || !row.background)
                     continue;
                 row.palette.highlightedText = Qt.binding(() => list.palette.text);
