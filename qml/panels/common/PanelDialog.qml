@@ -8,7 +8,17 @@ import QtQuick.Layouts
 Dialog {
     id: dialog
 
-    readonly property var windowPalette: parent && parent.Window.window ? parent.Window.window.palette : null
+    // The palette of the window the dialog is in. It is one object for the window's life, whose
+    // colours the binders follow, so it is taken when the window is known and not bound: the window
+    // tells a change of its palette whenever a binder writes the dialog's own, which would make the
+    // binders' source anew while they copy it (a binding loop).
+    readonly property var hostWindow: parent ? parent.Window.window : null
+    property var windowPalette: null
+    function takeWindowPalette() {
+        windowPalette = hostWindow ? hostWindow.palette : null;
+    }
+    onHostWindowChanged: takeWindowPalette()
+    Component.onCompleted: takeWindowPalette()
 
     property PaletteBinder popupPalette: PaletteBinder {
         target: dialog

@@ -231,26 +231,6 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The warnings printed while one is installed (script errors among them).
-struct PrintedWarnings {
-    PrintedWarnings() { earlier() = qInstallMessageHandler(&keep); }
-    ~PrintedWarnings() { qInstallMessageHandler(earlier()); }
-    static std::vector<std::string>& lines() {
-        static std::vector<std::string> kept;
-        return kept;
-    }
-
-private:
-    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type == QtWarningMsg || type == QtCriticalMsg) lines().push_back(message.toStdString());
-        if (earlier()) earlier()(type, context, message);
-    }
-    static QtMessageHandler& earlier() {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-};
-
 std::vector<QQuickItem*> items_under(QQuickItem* top, const std::function<bool(QQuickItem*)>& test) {
     std::vector<QQuickItem*> found;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
@@ -352,13 +332,10 @@ TEST(AppScene, TheFileDialogsPathBarReadsInBothThemes) {
     }
     // The bar and the list go with the window; what keeps them in the theme does not run on them
     // while they are torn down.
-    PrintedWarnings::lines().clear();
-    {
-        const PrintedWarnings printed;
-        app.shell->shutdown();
-        app.shell.reset();
-    }
-    EXPECT_EQ(as_lines(PrintedWarnings::lines()), "");
+    const PrintedWarnings printed;
+    app.shell->shutdown();
+    app.shell.reset();
+    EXPECT_EQ(as_lines(printed.lines()), "");
 }
 
 }  // namespace

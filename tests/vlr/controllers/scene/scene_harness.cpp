@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <mutex>
 
 #include "support/fixtures.h"
 #include "support/qt_support.h"
@@ -182,6 +183,57 @@ void show(QQuickWindow* window, int width, int height) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     spin_until([&] { return window->width() == width && window->height() == height; }, 2000);
     QTest::qWait(50);
+}
+
+namespace {
+
+struct PrintedState {
+    std::mutex lock;
+    std::string part;
+    std::vector<std::string> lines;
+    QtMessageHandler earlier = nullptr;
+};
+
+PrintedState& printed() {
+    static PrintedState state;
+    return state;
+}
+
+void keep_printed(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    PrintedState& state = printed();
+    QtMessageHandler earlier = nullptr;
+    {
+        std::lock_guard guard(state.lock);
+        const std::string text = message.toStdString();
+        if ((type == QtWarningMsg || type == QtCriticalMsg) &&
+            (state.part.empty() || text.find(state.part) != std::string::npos))
+            state.lines.push_back(text);
+        earlier = state.earlier;
+    }
+    if (earlier) earlier(type, context, message);
+}
+
+}  // namespace
+
+PrintedWarnings::PrintedWarnings(std::string part) {
+    PrintedState& state = printed();
+    std::lock_guard guard(state.lock);
+    state.part = std::move(part);
+    state.lines.clear();
+    state.earlier = qInstallMessageHandler(&keep_printed);
+}
+
+PrintedWarnings::~PrintedWarnings() {
+    PrintedState& state = printed();
+    std::lock_guard guard(state.lock);
+    qInstallMessageHandler(state.earlier);
+    state.earlier = nullptr;
+}
+
+std::vector<std::string> PrintedWarnings::lines() const {
+    PrintedState& state = printed();
+    std::lock_guard guard(state.lock);
+    return state.lines;
 }
 
 QQuickItem* find(QQuickWindow* window, const QString& name) { return find_in(window->contentItem(), name, true); }

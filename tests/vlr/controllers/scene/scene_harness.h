@@ -121,6 +121,18 @@ bool open_source(QQuickWindow* window, const std::string& path);
 // One line per entry, for readable failure messages.
 std::string as_lines(const std::vector<std::string>& lines);
 
+// The warnings Qt prints while one of these is alive (script errors and binding loops among them),
+// those whose text holds `part` when it is given. One at a time.
+class PrintedWarnings {
+public:
+    explicit PrintedWarnings(std::string part = {});
+    ~PrintedWarnings();
+    PrintedWarnings(const PrintedWarnings&) = delete;
+    PrintedWarnings& operator=(const PrintedWarnings&) = delete;
+    // What was printed so far.
+    std::vector<std::string> lines() const;
+};
+
 // Problems with the visible texts below `top` (the window's root when null): texts elided at an end
 // (a file name elided in the middle is not a problem) or cut off by their own box, by a clipping ancestor or by the window edge, and texts (fields' included)
 // that overlap another text. One line per problem; empty when there is none.

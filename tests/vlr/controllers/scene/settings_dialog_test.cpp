@@ -65,6 +65,8 @@ protected:
 };
 
 TEST_F(SceneSettings, SwitchesThemeAndLanguageThroughTheStore) {
+    // The dialog's frame takes the window's colours without a binding that feeds itself.
+    const PrintedWarnings loops("Binding loop");
     ASSERT_TRUE(load_settings());
     EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
     grab(window, "settings_general_light");
@@ -96,6 +98,7 @@ TEST_F(SceneSettings, SwitchesThemeAndLanguageThroughTheStore) {
 
     ASSERT_TRUE(click(window, "settingsThemeLight"));
     EXPECT_EQ(settings->theme().toStdString(), "light");
+    EXPECT_EQ(as_lines(loops.lines()), "");
 }
 
 TEST_F(SceneSettings, EditsAShortcutAndKeepsItAsAUserSet) {
