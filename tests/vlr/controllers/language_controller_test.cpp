@@ -4,8 +4,8 @@
 
 #include "vlr/core/json_io.h"
 #include "vlr/core/shown_text.h"
-#include "vlr/models/cuts/undo_label_text.h"
 #include "vlr/models/cuts/media_fixtures.h"
+#include "vlr/models/cuts/undo_label_text.h"
 #include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/export/export_configuration_model.h"
 #include "vlr/models/export/export_form_model.h"
@@ -309,9 +309,9 @@ TEST(LanguageController, TheExportFormsMessagesAreShownInTheLanguage) {
     LanguageFixture f("language_export_form", "de");
     // 6 s at 25 fps with a keyframe every 2 s.
     const auto media = models::test_media::open(
-        "language_gop2_6s.mp4", {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=6", "-c:v", "libx264",
-                                 "-preset", "ultrafast", "-bf", "0", "-g", "50", "-keyint_min", "50", "-sc_threshold",
-                                 "0", "-pix_fmt", "yuv420p"});
+        "language_gop2_6s.mp4",
+        {"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=25:duration=6", "-c:v", "libx264", "-preset", "ultrafast",
+         "-bf", "0", "-g", "50", "-keyint_min", "50", "-sc_threshold", "0", "-pix_fmt", "yuv420p"});
     ASSERT_TRUE(media);
     models::ExportFormModel form;
     models::ExportConfigurationModel configuration;

@@ -156,7 +156,8 @@ struct VideoContainerRule {
 const std::vector<VideoContainerRule>& video_container_rules() {
     static const std::vector<VideoContainerRule> rules = {
         {"webm", QT_TRANSLATE_NOOP("ExportFormModel", "VP8, VP9 or AV1"),
-         QT_TRANSLATE_NOOP("ExportFormModel", "Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV."),
+         QT_TRANSLATE_NOOP("ExportFormModel",
+                           "Choose “Re-encode” with VP9 or AV1, or another format such as MP4 or MKV."),
          QT_TRANSLATE_NOOP("ExportFormModel", "Choose VP9 or AV1 as the encoder.")},
         {"mxf", "MPEG-2",
          QT_TRANSLATE_NOOP("ExportFormModel", "Choose “Re-encode” with MPEG-2, or another format such as MP4 or MKV."),
@@ -540,10 +541,11 @@ std::vector<std::string> ExportFormModel::choice_errors() const {
             const QString holder = QString::fromStdString(container);
             const QString codecs = form_text(rule.codec_names);
             if (recode) {
-                errors.push_back(text_of(
-                    form_text(QT_TRANSLATE_NOOP("ExportFormModel", "%1 holds only %2 video; the re-encode would write %3. %4"))
-                        .arg(holder, codecs, QString::fromStdString(codec_display_name(written)),
-                             form_text(rule.recode_advice))));
+                errors.push_back(
+                    text_of(form_text(QT_TRANSLATE_NOOP("ExportFormModel",
+                                                        "%1 holds only %2 video; the re-encode would write %3. %4"))
+                                .arg(holder, codecs, QString::fromStdString(codec_display_name(written)),
+                                     form_text(rule.recode_advice))));
             } else {
                 // The mode by the name the form gives it.
                 const QString mode =
@@ -612,8 +614,8 @@ std::string ExportFormModel::keyframe_mode_notice() const {
                                               "than the edit"))
                       .arg(QString::fromStdString(seconds_text(kept.added)));
     }
-    return text_of(notice + form_text(QT_TRANSLATE_NOOP("ExportFormModel",
-                                                        ". Choose “Splicora (keep quality)” to cut at the exact frames.")));
+    return text_of(notice + form_text(QT_TRANSLATE_NOOP(
+                                "ExportFormModel", ". Choose “Splicora (keep quality)” to cut at the exact frames.")));
 }
 
 std::string ExportFormModel::avi_notice() const {

@@ -33,10 +33,10 @@ constexpr std::uint64_t SOURCE_CHECK_ROUNDS = 20;
 std::optional<std::array<std::int64_t, 4>> file_status(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return std::array<std::int64_t, 4>{static_cast<std::int64_t>(st.st_dev), static_cast<std::int64_t>(st.st_ino),
-                                       static_cast<std::int64_t>(st.st_size),
-                                       static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 +
-                                           st.st_mtim.tv_nsec};
+    return std::array<std::int64_t, 4>{
+        static_cast<std::int64_t>(st.st_dev), static_cast<std::int64_t>(st.st_ino),
+        static_cast<std::int64_t>(st.st_size),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
 std::string lowercase(const char* text) {

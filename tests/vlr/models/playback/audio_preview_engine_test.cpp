@@ -209,8 +209,8 @@ TEST_F(AudioPreviewEngineTest, TrackMixFollowsTheTracksModel) {
 // finds it while playing, a seek finds it at once), each finding is told once, and the file opened
 // again plays the new sound.
 TEST_F(AudioPreviewEngineTest, AFileReplacedSinceItWasOpenedIsNoLongerPlayed) {
-    const std::filesystem::path path =
-        vlr::test::copy_file_to(playback_test::audio_clip("4", 440), vlr::test::scratch_dir("audio_replaced") / "a.wav");
+    const std::filesystem::path path = vlr::test::copy_file_to(playback_test::audio_clip("4", 440),
+                                                               vlr::test::scratch_dir("audio_replaced") / "a.wav");
     std::mutex told_lock;
     std::vector<QString> told;
     QObject::connect(engine.get(), &AudioPreviewEngine::source_changed, [&](const QString& changed) {
