@@ -445,6 +445,9 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             }
             std::vector<std::unique_ptr<StreamGenerator>> generators;
             VideoCutter* video_cutter = nullptr;
+            // The most any copied sound starts before the file's first picture (seconds).
+            Fraction sound_lead(0);
+            std::optional<Fraction> frame_duration;
             // Output streams that must carry packets: the source has frames of them in the ranges.
             std::vector<std::pair<int, std::string>> required_streams;
             if (media_container.video_stream && include_video) {
@@ -486,8 +489,12 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                         if (video_cutter) {
                             const AVRational rate = av_guess_frame_rate(media_container.av_container.get(),
                                                                         media_container.video_stream, nullptr);
-                            if (rate.num > 0 && rate.den > 0) cutter->set_frame_duration(Fraction(rate.den, rate.num));
+                            if (rate.num > 0 && rate.den > 0) {
+                                frame_duration = Fraction(rate.den, rate.num);
+                                cutter->set_frame_duration(*frame_duration);
+                            }
                         }
+                        if (first != cut_segments.end()) sound_lead = max(sound_lead, cutter->lead_before(*first));
                         generators.push_back(std::move(cutter));
                     } else {
                         if (!options.audio_track_encoder || !*options.audio_track_encoder)
@@ -525,6 +532,15 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             }
 
             if (output.get()->nb_streams == 0) throw std::runtime_error(NO_STREAMS + target);
+            // A container that holds no time before the file's start (Matroska, MPEG-TS) has its
+            // muxer move every stream on by as much as the sound starts before the first picture
+            // (an MP4's AAC priming, which its edit list hides, 21.3 ms): by part of a frame,
+            // which leaves the pictures' rounded times (Matroska's milliseconds) astride the
+            // frame grid's halves, where players count them into the same frame. Every stream
+            // moves on by whole frames instead: the priming stays, the sound stays in step.
+            if (video_cutter && frame_duration && sound_lead.sign() > 0 &&
+                !(output.get()->oformat->flags & AVFMT_TS_NEGATIVE))
+                output.set_time_offset(Fraction((sound_lead / *frame_duration).ceil()) * *frame_duration);
             output.write_header({{"max_interleave_delta", "0"}});
             if (progress) progress->emit(static_cast<long long>(total_segments) * steps);
             // Inside a re-encoded piece: the steps done of the piece begun last, each value once.

@@ -942,6 +942,27 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment, b
     if (delay_in_times) written_ahead_ = av_rescale_q(samples, AVRational{1, 48000}, track_.av_stream->time_base);
 }
 
+Fraction PassthruAudioCutter::lead_before(const CutSegment& first_segment) const {
+    // Sound cut to the sample starts with its pictures.
+    if (sample_exact_ || written_end_) return Fraction(0);
+    const auto& pts_list = track_.frame_times_pts;
+    const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
+    const std::size_t first = first_index_of(first_segment);
+    if (first >= count) return Fraction(0);
+    const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    // Placed as segment places it, its pre-roll before it.
+    Fraction at = Fraction(pts_list[first]) + (segment_start_in_output - first_segment.start_time) / in_tb +
+                  Fraction(written_ahead_);
+    std::int64_t samples = 0;
+    for (std::size_t j = first; j-- > 0 && samples < pre_roll_samples_;) {
+        const PacketView view = track_.packets[j];
+        samples += opus_packet_samples(view.get());
+        at -= Fraction(stamped_ticks(track_, j));
+    }
+    const Fraction lead = -at * in_tb;
+    return lead.sign() > 0 ? lead : Fraction(0);
+}
+
 PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
                                          Fraction initial_position, std::int64_t initial_prev_pts)
     : segment_start_in_output(std::move(initial_position)),

@@ -64,6 +64,10 @@ public:
     // declared as the source's would drop as much of the first packet's kept sound. Does nothing
     // for other codecs or a segment that starts with the track's first packet.
     void start_with_pre_roll(const CutSegment& first_segment, bool delay_in_times = true);
+    // Seconds the first packet written for `first_segment` plays before the segment's start on
+    // the output's timeline (an encoder's priming that an MP4 edit list hides), 0 when none: once
+    // the pre-roll is set (start_with_pre_roll), before the first segment.
+    Fraction lead_before(const CutSegment& first_segment) const;
 
     Fraction segment_start_in_output;
     std::int64_t prev_pts;
