@@ -424,7 +424,20 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
 
     // Counted across all files of the run.
     std::size_t previously_done_segments = 0;
-    for (const auto& [target, file_ranges, cut_segments] : output_files) {
+    // Where the source's pictures keep one frame rate, each segment takes a whole number of frames
+    // of the output's timeline: the times of its bounds may be rounded (to Matroska's
+    // milliseconds), and their rounding would add up from range to range.
+    const std::optional<Fraction> grid = frame_grid_duration(media_container);
+    const std::optional<Fraction> grid_tick = media_container.video_time_base();
+    for (const auto& [target, file_ranges, planned_segments] : output_files) {
+        std::vector<CutSegment> cut_segments = planned_segments;
+        if (grid && grid_tick && plan.video)
+            for (CutSegment& c : cut_segments) {
+                const Fraction length = c.end_time - c.start_time;
+                const std::int64_t frames = (length / *grid).round();
+                if (frames > 0 && (length - Fraction(frames) * *grid).abs() <= *grid_tick)
+                    c.frames_length = Fraction(frames) * *grid;
+            }
         if (cancelled()) return CutOutcome::CANCELLED;
         remove_stale_partials(fs::path(target).parent_path());
         const fs::path temp = partial_path_beside(target);

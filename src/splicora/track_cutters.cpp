@@ -813,7 +813,7 @@ std::optional<PassthruAudioCutter::OpusSeamStart> PassthruAudioCutter::opus_seam
     if (start_index == held_.back().index + 1) return std::nullopt;
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
-    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.output_length()) / in_tb;
     const Fraction per_tick = in_tb * Fraction(par->sample_rate);
     // The packets made run from where the first of those they replace was placed to where the
     // first copied after them belongs (its source time on the output timeline), to the nearest
@@ -1084,9 +1084,9 @@ PacketList PassthruAudioCutter::pcm_segment(const CutSegment& cut_segment) {
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
     const Fraction per_sample = Fraction(1, track_.av_stream->codecpar->sample_rate) / in_tb;
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
-    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.output_length()) / in_tb;
     const Fraction segment_start = segment_start_in_output / in_tb;
-    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    segment_start_in_output += cut_segment.output_length();
     tail_.reset();
     // The sound goes on where the sound written before ends when it ends near the segment's start
     // (within a packet: a join's files may end their sound a little off their pictures), with the
@@ -1188,7 +1188,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
     // Where the segment's source times land on the output timeline, in source ticks.
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
-    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.output_length()) / in_tb;
     tail_.reset();
     const SegmentStart start = start_of(cut_segment);
     joined_ = false;
@@ -1263,7 +1263,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         placed_packets.push_back({placed_copy(i, at), i, at});
     }
     if (heard_end) written_end_ = heard_end;
-    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    segment_start_in_output += cut_segment.output_length();
     const std::optional<Fraction> previous_end = std::exchange(previous_end_, cut_segment.end_time / in_tb);
 
     // Where the sound jumps to another place of the source, the packets on both sides of the jump
@@ -1400,7 +1400,7 @@ PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
         prev_pts = pts;
         result.push_back(std::move(copy));
     }
-    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    segment_start_in_output += cut_segment.output_length();
     return result;
 }
 

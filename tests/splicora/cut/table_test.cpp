@@ -5,6 +5,7 @@
 #include "splicora/joined_streams.h"
 #include "splicora/output_format.h"
 #include "splicora/splicora_cut.h"
+#include "splicora/video_cutter.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -1022,11 +1023,19 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
     std::sort(pictures.begin(), pictures.end());
     std::size_t pictures_before = 0;
     std::optional<long> first_lag;
+    // A picture's place on the source's frame grid, counted from the first picture: Matroska
+    // rounds the times of the pictures to milliseconds, and the sound is placed against their
+    // places, not against their rounding.
+    const std::optional<Fraction> grid = frame_grid_duration(mc);
+    const double first_picture = (mc.video_frame_times().front() - mc.start_time).to_double();
+    const auto on_grid = [&](double t, double origin) {
+        return grid ? origin + std::round((t - origin) / grid->to_double()) * grid->to_double() : t;
+    };
     for (std::size_t k = 0; k < spans.size(); ++k) {
         const double at = (k == 0 ? 0.1 : after_seam);
         ASSERT_LT(pictures_before, pictures.size()) << "span " << k;
-        const double out_time = pictures[pictures_before] + at;
-        const double src_time = mc.start_time.to_double() + spans[k].first + at;
+        const double out_time = on_grid(pictures[pictures_before], pictures.front()) + at;
+        const double src_time = mc.start_time.to_double() + on_grid(spans[k].first, first_picture) + at;
         const long out_index = std::lround((out_time - out_sound.audio_start) * rate);
         const long src_index = std::lround((src_time - src_sound.audio_start) * rate);
         const auto lag = best_lag(out_sound.samples, out_index, src_sound.samples, src_index, window, reach);
