@@ -499,6 +499,7 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                                                 container_name.find("mov") != std::string::npos;
                         if ((supports_attachments || mp4_family) && first != cut_segments.end())
                             cutter->start_with_pre_roll(*first, supports_attachments);
+                        cutter->set_packet_end_trims(supports_attachments);
                         if (video_cutter) {
                             const AVRational rate = av_guess_frame_rate(media_container.av_container.get(),
                                                                         media_container.video_stream, nullptr);

@@ -828,15 +828,25 @@ std::optional<PassthruAudioCutter::OpusSeamStart> PassthruAudioCutter::opus_seam
     if (!fits(after_first)) return std::nullopt;
     const Fraction wanted = Fraction(pts_list[after_first]) + shift;
     const Fraction step(OPUS_FRAME_STEP_SAMPLES);
-    const std::int64_t length = ((wanted - from) * per_tick / step).round() * OPUS_FRAME_STEP_SAMPLES;
-    if (length < 4 * OPUS_FRAME_STEP_SAMPLES) return std::nullopt;
-    const Fraction end = from + Fraction(length) / per_tick;
+    // In steps, to the nearest; where the last packet may drop samples at its end, to the sample,
+    // the steps' length rounded up.
+    std::int64_t length = ((wanted - from) * per_tick / step).round() * OPUS_FRAME_STEP_SAMPLES;
+    std::int64_t trim = 0;
+    if (trims_packet_ends_) {
+        const std::int64_t samples = ((wanted - from) * per_tick).round();
+        length = (Fraction(samples) / step).ceil() * OPUS_FRAME_STEP_SAMPLES;
+        trim = length - samples;
+    }
+    if (length - trim < 4 * OPUS_FRAME_STEP_SAMPLES) return std::nullopt;
+    const Fraction end = from + Fraction(length - trim) / per_tick;
     OpusSeam seam;
     seam.before_first = first_before;
     seam.after_first = after_first;
     seam.length = length;
+    seam.trim = trim;
     seam.kept_end = ((*previous_end_ - Fraction(pts_list[first_before])) * per_tick).round();
-    seam.kept_start = length + ((cut_segment.start_time / in_tb - Fraction(pts_list[after_first])) * per_tick).round();
+    seam.kept_start =
+        length - trim + ((cut_segment.start_time / in_tb - Fraction(pts_list[after_first])) * per_tick).round();
     seam.change_at = ((segment_start_in_output / in_tb - from) * per_tick).round();
     auto packets = encode_opus_seam(track_, seam);
     if (!packets) return std::nullopt;
@@ -852,7 +862,8 @@ std::optional<PassthruAudioCutter::OpusSeamStart> PassthruAudioCutter::opus_seam
     const Fraction out_tb = cut::to_fraction(out_stream_->time_base);
     const bool finer = out_stream_->time_base.num > 0 && out_stream_->time_base.den > 0 && out_tb < in_tb;
     for (PacketPtr& packet : *packets) {
-        const Fraction packet_length = Fraction(opus_packet_samples(packet.get())) / per_tick;
+        const bool last = &packet == &packets->back();
+        const Fraction packet_length = Fraction(opus_packet_samples(packet.get()) - (last ? trim : 0)) / per_tick;
         std::int64_t pts = at.trunc();
         const bool corrected = pts <= prev_pts;
         if (corrected) {

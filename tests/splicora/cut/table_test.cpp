@@ -865,7 +865,8 @@ const std::vector<AudioSource>& audio_sources() {
         // FLAC's packets of 96 ms, whose frames are cut to the sample at every seam.
         {"flac_mkv", "seam_flac.mkv", {"-c:a", "flac"}, 30, true},
         // Opus in MP4, whose edit list hides its pre-skip; Opus's seams are encoded again in frames
-        // of 2.5 to 20 ms that put the sound after them within a millisecond of its place.
+        // of 2.5 to 20 ms that put the sound after them within a millisecond of its place (to the
+        // sample in Matroska).
         {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}, 30, true},
         // 24 fps, whose groups of pictures (625 ms) hold no whole number of Opus's 20 ms packets.
         {"opus_mp4_24fps", "seam_opus_24.mp4", {"-c:a", "libopus", "-b:a", "96k"}, 24, true},
@@ -1050,7 +1051,10 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
         // of other lengths (Opus), the sound lands within a millisecond.
         if (!first_lag) first_lag = *lag;
         EXPECT_LE(std::abs(*first_lag), half_packet + rate / 1000) << "lags" << lags.str();
-        const double allowed = src.exact_seams ? rate / 1000 : half_packet + rate / 1000;
+        // (Copied Opus into Matroska lands to the sample: the last packet encoded again at a seam
+        // drops the samples its steps give too much.)
+        const bool to_the_sample = src.name.rfind("opus_", 0) == 0 && out.extension() == ".mkv";
+        const double allowed = to_the_sample ? 2 : src.exact_seams ? rate / 1000 : half_packet + rate / 1000;
         EXPECT_LE(std::abs(*lag - *first_lag), allowed)
             << "seam " << k << " at " << span_start_in_output << " s: lags" << lags.str();
         // Output sample o plays the source's decoded sample o + src_index - out_index - lag, which
