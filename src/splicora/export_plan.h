@@ -52,6 +52,12 @@ struct CutSegment {
     std::int64_t gop_start_dts = -1;
     std::int64_t gop_end_dts = -1;
     int gop_index = -1;
+    // Its length on the output's timeline where that is a whole number of frames of a source
+    // whose pictures keep one frame rate: the source's rounded times (Matroska's milliseconds)
+    // would add their rounding up over many ranges, moving the sound off the pictures.
+    std::optional<Fraction> frames_length{};
+
+    Fraction output_length() const { return frames_length ? *frames_length : end_time - start_time; }
 
     bool operator==(const CutSegment&) const = default;
 };

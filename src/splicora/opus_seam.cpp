@@ -4,6 +4,10 @@
 
 #include <opus.h>
 
+extern "C" {
+#include <libavutil/intreadwrite.h>
+}
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -108,7 +112,9 @@ std::optional<std::vector<PacketPtr>> encode_opus_seam(const AudioTrack& track, 
     if (par->codec_id != AV_CODEC_ID_OPUS || par->sample_rate != RATE || channels < 1 || channels > 2)
         return std::nullopt;
     if (par->extradata && par->extradata_size >= 19 && par->extradata[18] != 0) return std::nullopt;
-    if (seam.length <= 0 || seam.length % OPUS_FRAME_STEP_SAMPLES != 0) return std::nullopt;
+    if (seam.length <= 0 || seam.length % OPUS_FRAME_STEP_SAMPLES != 0 || seam.trim < 0 ||
+        seam.trim >= OPUS_FRAME_STEP_SAMPLES)
+        return std::nullopt;
     const std::size_t count = std::min<std::size_t>(track.packets.size(), track.frame_times_pts.size());
     if (seam.before_first >= count || seam.after_first >= count || seam.after_first == 0) return std::nullopt;
 
@@ -156,23 +162,25 @@ std::optional<std::vector<PacketPtr>> encode_opus_seam(const AudioTrack& track, 
     const auto before_samples = static_cast<std::int64_t>(before->size()) / ch;
     const auto after_samples = static_cast<std::int64_t>(after->size()) / ch;
     const std::int64_t tail = after_samples - after_to_first;
-    if (after_to_first < seam.length || tail < lookahead || before_samples < warm_up) return std::nullopt;
+    // The samples the packets made play: all of theirs, but those the last one drops at its end.
+    const std::int64_t played = seam.length - seam.trim;
+    if (after_to_first < played || tail < lookahead || before_samples < warm_up) return std::nullopt;
 
     // Where the sound changes over (samples from the seam's first packet): where both sides keep
     // sound, at the place asked for; else the sound before ends where its kept sound does and the
     // sound after starts where its own does, silent between.
     const std::int64_t kept_end =
-        std::clamp<std::int64_t>(seam.kept_end, 0, std::min(before_samples - warm_up, seam.length));
-    const std::int64_t kept_start = std::clamp<std::int64_t>(seam.kept_start, 0, seam.length);
+        std::clamp<std::int64_t>(seam.kept_end, 0, std::min(before_samples - warm_up, played));
+    const std::int64_t kept_start = std::clamp<std::int64_t>(seam.kept_start, 0, played);
     const std::int64_t before_to = kept_start <= kept_end ? std::clamp(seam.change_at, kept_start, kept_end) : kept_end;
     const std::int64_t after_from_sample = std::max(before_to, kept_start);
 
     // What the packets made are to play, the warm-up before it and the sound after it.
-    const std::int64_t total = warm_up + seam.length + tail;
-    std::vector<float> sound(static_cast<std::size_t>(total * ch), 0.0f);
+    const std::int64_t heard = warm_up + played + tail;
+    std::vector<float> sound(static_cast<std::size_t>(heard * ch), 0.0f);
     const auto at = [&](std::int64_t sample) { return static_cast<std::size_t>(sample * ch); };
     std::copy(before->begin(), before->begin() + static_cast<std::ptrdiff_t>(at(warm_up + before_to)), sound.begin());
-    const std::int64_t after_shift = after_to_first - seam.length;  // `after` sample of a seam sample
+    const std::int64_t after_shift = after_to_first - played;  // `after` sample of a seam sample
     std::copy(after->begin() + static_cast<std::ptrdiff_t>(at(after_shift + after_from_sample)), after->end(),
               sound.begin() + static_cast<std::ptrdiff_t>(at(warm_up + after_from_sample)));
     if (after_from_sample > before_to) {
@@ -182,10 +190,29 @@ std::optional<std::vector<PacketPtr>> encode_opus_seam(const AudioTrack& track, 
             const std::int64_t in = warm_up + after_from_sample + i;
             for (std::int64_t c = 0; c < ch; ++c) {
                 if (out >= 0) sound[at(out) + static_cast<std::size_t>(c)] *= gain;
-                if (in < total) sound[at(in) + static_cast<std::size_t>(c)] *= gain;
+                if (in < heard) sound[at(in) + static_cast<std::size_t>(c)] *= gain;
             }
         }
     }
+
+    // The samples the last packet drops are coded at the end of the packets made, before the
+    // sound of the packet copied after them: unheard, they lead from the sound played last over to
+    // the sound that packet goes on from, fading from the one to the other so that the coding
+    // sees no jump.
+    if (seam.trim > 0) {
+        const std::int64_t from = warm_up + played;
+        std::vector<float> hidden(static_cast<std::size_t>(seam.trim * ch));
+        for (std::int64_t i = 0; i < seam.trim; ++i) {
+            const float w = static_cast<float>(i + 1) / static_cast<float>(seam.trim + 1);
+            for (std::int64_t c = 0; c < ch; ++c) {
+                const auto k = static_cast<std::size_t>(c);
+                const float going_on = from + i < heard ? sound[at(from + i) + k] : 0.0f;
+                hidden[at(i) + k] = (1.0f - w) * going_on + w * sound[at(from + i - seam.trim) + k];
+            }
+        }
+        sound.insert(sound.begin() + static_cast<std::ptrdiff_t>(at(from)), hidden.begin(), hidden.end());
+    }
+    const std::int64_t total = heard + seam.trim;
 
     // The source's bit rate, from the bytes of the packets around the seam.
     std::int64_t bytes = 0;
@@ -233,6 +260,16 @@ std::optional<std::vector<PacketPtr>> encode_opus_seam(const AudioTrack& track, 
         if (av_new_packet(packet.get(), size) < 0) throw std::bad_alloc();
         std::memcpy(packet->data, buffer.data(), static_cast<std::size_t>(size));
         out.push_back(std::move(packet));
+    }
+    if (seam.trim > 0) {
+        // Matroska's discard padding: the samples a decoder drops at the end of the last packet.
+        if (out.empty() || seam.trim >= opus_packet_samples(out.back().get())) return std::nullopt;
+        std::uint8_t* skip = av_packet_new_side_data(out.back().get(), AV_PKT_DATA_SKIP_SAMPLES, 10);
+        if (!skip) throw std::bad_alloc();
+        AV_WL32(skip, 0);
+        AV_WL32(skip + 4, static_cast<std::uint32_t>(seam.trim));
+        skip[8] = 0;
+        skip[9] = 0;
     }
     return out;
 }

@@ -2,6 +2,8 @@
 // long, so the packets between the last one copied before a seam and the first one copied after it
 // can be given any length in steps of 2.5 ms: the copied sound after the seam then lands within
 // 1.25 ms of its place (within 1 ms at 24, 25, 30, 50 and 60 pictures a second), not half a packet.
+// Where the container tells a decoder to drop samples at the end of a packet (Matroska), the last
+// packet made drops what the steps give too much, and the sound lands on its sample.
 #pragma once
 
 #include "splicora/ffmpeg_raii.h"
@@ -31,6 +33,10 @@ struct OpusSeam {
     std::int64_t kept_end = 0;
     std::int64_t kept_start = 0;
     std::int64_t change_at = 0;
+    // Samples a decoder is told to drop at the end of the last packet made (less than a step;
+    // Matroska's discard padding): the packets then play `length - trim` samples, the copied
+    // sound after them landing on the sample where it belongs.
+    std::int64_t trim = 0;
 };
 
 // The packets that play the seam's sound, one after another, their samples adding up to its

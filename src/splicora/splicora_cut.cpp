@@ -424,7 +424,20 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
 
     // Counted across all files of the run.
     std::size_t previously_done_segments = 0;
-    for (const auto& [target, file_ranges, cut_segments] : output_files) {
+    // Where the source's pictures keep one frame rate, each segment takes a whole number of frames
+    // of the output's timeline: the times of its bounds may be rounded (to Matroska's
+    // milliseconds), and their rounding would add up from range to range.
+    const std::optional<Fraction> grid = frame_grid_duration(media_container);
+    const std::optional<Fraction> grid_tick = media_container.video_time_base();
+    for (const auto& [target, file_ranges, planned_segments] : output_files) {
+        std::vector<CutSegment> cut_segments = planned_segments;
+        if (grid && grid_tick && plan.video)
+            for (CutSegment& c : cut_segments) {
+                const Fraction length = c.end_time - c.start_time;
+                const std::int64_t frames = (length / *grid).round();
+                if (frames > 0 && (length - Fraction(frames) * *grid).abs() <= *grid_tick)
+                    c.frames_length = Fraction(frames) * *grid;
+            }
         if (cancelled()) return CutOutcome::CANCELLED;
         remove_stale_partials(fs::path(target).parent_path());
         const fs::path temp = partial_path_beside(target);
@@ -445,6 +458,9 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             }
             std::vector<std::unique_ptr<StreamGenerator>> generators;
             VideoCutter* video_cutter = nullptr;
+            // The most any copied sound starts before the file's first picture (seconds).
+            Fraction sound_lead(0);
+            std::optional<Fraction> frame_duration;
             // Output streams that must carry packets: the source has frames of them in the ranges.
             std::vector<std::pair<int, std::string>> required_streams;
             if (media_container.video_stream && include_video) {
@@ -483,11 +499,16 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                                                 container_name.find("mov") != std::string::npos;
                         if ((supports_attachments || mp4_family) && first != cut_segments.end())
                             cutter->start_with_pre_roll(*first, supports_attachments);
+                        cutter->set_packet_end_trims(supports_attachments);
                         if (video_cutter) {
                             const AVRational rate = av_guess_frame_rate(media_container.av_container.get(),
                                                                         media_container.video_stream, nullptr);
-                            if (rate.num > 0 && rate.den > 0) cutter->set_frame_duration(Fraction(rate.den, rate.num));
+                            if (rate.num > 0 && rate.den > 0) {
+                                frame_duration = Fraction(rate.den, rate.num);
+                                cutter->set_frame_duration(*frame_duration);
+                            }
                         }
+                        if (first != cut_segments.end()) sound_lead = max(sound_lead, cutter->lead_before(*first));
                         generators.push_back(std::move(cutter));
                     } else {
                         if (!options.audio_track_encoder || !*options.audio_track_encoder)
@@ -525,6 +546,15 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             }
 
             if (output.get()->nb_streams == 0) throw std::runtime_error(NO_STREAMS + target);
+            // A container that holds no time before the file's start (Matroska, MPEG-TS) has its
+            // muxer move every stream on by as much as the sound starts before the first picture
+            // (an MP4's AAC priming, which its edit list hides, 21.3 ms): by part of a frame,
+            // which leaves the pictures' rounded times (Matroska's milliseconds) astride the
+            // frame grid's halves, where players count them into the same frame. Every stream
+            // moves on by whole frames instead: the priming stays, the sound stays in step.
+            if (video_cutter && frame_duration && sound_lead.sign() > 0 &&
+                !(output.get()->oformat->flags & AVFMT_TS_NEGATIVE))
+                output.set_time_offset(Fraction((sound_lead / *frame_duration).ceil()) * *frame_duration);
             output.write_header({{"max_interleave_delta", "0"}});
             if (progress) progress->emit(static_cast<long long>(total_segments) * steps);
             // Inside a re-encoded piece: the steps done of the piece begun last, each value once.

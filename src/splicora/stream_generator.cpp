@@ -140,7 +140,19 @@ void OutputContainer::mux(PacketPtr packet) {
     AVStream* st = ctx_->streams[packet->stream_index];
     if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO) packet->dts = packet->pts;
     const AVRational from = cut::has_time_base(packet->time_base) ? packet->time_base : st->time_base;
-    av_packet_rescale_ts(packet.get(), from, st->time_base);
+    if (time_offset_.sign() != 0) {
+        // Moved on exactly, then rounded once to the stream's ticks as the rest is.
+        const Fraction to = cut::to_fraction(st->time_base);
+        const Fraction source = cut::to_fraction(from);
+        const auto moved = [&](std::int64_t ts) {
+            return ts == AV_NOPTS_VALUE ? ts : ((Fraction(ts) * source + time_offset_) / to).round();
+        };
+        packet->pts = moved(packet->pts);
+        packet->dts = moved(packet->dts);
+        packet->duration = av_rescale_q(packet->duration, from, st->time_base);
+    } else {
+        av_packet_rescale_ts(packet.get(), from, st->time_base);
+    }
     packet->time_base = st->time_base;
     if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO && packet->dts != AV_NOPTS_VALUE) {
         // A coarse stream time base (AVI counts audio in frames) can merge two times that

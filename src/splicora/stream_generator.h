@@ -120,8 +120,11 @@ public:
     bool header_written() const { return header_written_; }
 
     // Writes one packet: non-video packets get dts = pts; timestamps are converted from the
-    // packet's own time base (the stream's when it has none) to the stream's; interleaved write.
+    // packet's own time base (the stream's when it has none) to the stream's, `time_offset` on
+    // (see set_time_offset); interleaved write.
     void mux(PacketPtr packet);
+    // Seconds every stream's times are moved on by, the same for all (before the first packet).
+    void set_time_offset(Fraction seconds) { time_offset_ = std::move(seconds); }
 
     // Writes the trailer (when the header was written) and closes the file.
     void close();
@@ -141,6 +144,7 @@ private:
     bool header_written_ = false;
     bool closed_ = false;
     std::vector<std::int64_t> last_dts_;  // per output stream: the last non-video dts written
+    Fraction time_offset_;
 };
 
 }  // namespace splicora

@@ -813,7 +813,7 @@ std::optional<PassthruAudioCutter::OpusSeamStart> PassthruAudioCutter::opus_seam
     if (start_index == held_.back().index + 1) return std::nullopt;
     const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
-    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.output_length()) / in_tb;
     const Fraction per_tick = in_tb * Fraction(par->sample_rate);
     // The packets made run from where the first of those they replace was placed to where the
     // first copied after them belongs (its source time on the output timeline), to the nearest
@@ -828,15 +828,25 @@ std::optional<PassthruAudioCutter::OpusSeamStart> PassthruAudioCutter::opus_seam
     if (!fits(after_first)) return std::nullopt;
     const Fraction wanted = Fraction(pts_list[after_first]) + shift;
     const Fraction step(OPUS_FRAME_STEP_SAMPLES);
-    const std::int64_t length = ((wanted - from) * per_tick / step).round() * OPUS_FRAME_STEP_SAMPLES;
-    if (length < 4 * OPUS_FRAME_STEP_SAMPLES) return std::nullopt;
-    const Fraction end = from + Fraction(length) / per_tick;
+    // In steps, to the nearest; where the last packet may drop samples at its end, to the sample,
+    // the steps' length rounded up.
+    std::int64_t length = ((wanted - from) * per_tick / step).round() * OPUS_FRAME_STEP_SAMPLES;
+    std::int64_t trim = 0;
+    if (trims_packet_ends_) {
+        const std::int64_t samples = ((wanted - from) * per_tick).round();
+        length = (Fraction(samples) / step).ceil() * OPUS_FRAME_STEP_SAMPLES;
+        trim = length - samples;
+    }
+    if (length - trim < 4 * OPUS_FRAME_STEP_SAMPLES) return std::nullopt;
+    const Fraction end = from + Fraction(length - trim) / per_tick;
     OpusSeam seam;
     seam.before_first = first_before;
     seam.after_first = after_first;
     seam.length = length;
+    seam.trim = trim;
     seam.kept_end = ((*previous_end_ - Fraction(pts_list[first_before])) * per_tick).round();
-    seam.kept_start = length + ((cut_segment.start_time / in_tb - Fraction(pts_list[after_first])) * per_tick).round();
+    seam.kept_start =
+        length - trim + ((cut_segment.start_time / in_tb - Fraction(pts_list[after_first])) * per_tick).round();
     seam.change_at = ((segment_start_in_output / in_tb - from) * per_tick).round();
     auto packets = encode_opus_seam(track_, seam);
     if (!packets) return std::nullopt;
@@ -852,7 +862,8 @@ std::optional<PassthruAudioCutter::OpusSeamStart> PassthruAudioCutter::opus_seam
     const Fraction out_tb = cut::to_fraction(out_stream_->time_base);
     const bool finer = out_stream_->time_base.num > 0 && out_stream_->time_base.den > 0 && out_tb < in_tb;
     for (PacketPtr& packet : *packets) {
-        const Fraction packet_length = Fraction(opus_packet_samples(packet.get())) / per_tick;
+        const bool last = &packet == &packets->back();
+        const Fraction packet_length = Fraction(opus_packet_samples(packet.get()) - (last ? trim : 0)) / per_tick;
         std::int64_t pts = at.trunc();
         const bool corrected = pts <= prev_pts;
         if (corrected) {
@@ -940,6 +951,27 @@ void PassthruAudioCutter::start_with_pre_roll(const CutSegment& first_segment, b
     par->extradata[11] = static_cast<std::uint8_t>(samples >> 8);
     // The source's packets were read with its own delay taken off; the file's is the pre-roll.
     if (delay_in_times) written_ahead_ = av_rescale_q(samples, AVRational{1, 48000}, track_.av_stream->time_base);
+}
+
+Fraction PassthruAudioCutter::lead_before(const CutSegment& first_segment) const {
+    // Sound cut to the sample starts with its pictures.
+    if (sample_exact_ || written_end_) return Fraction(0);
+    const auto& pts_list = track_.frame_times_pts;
+    const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
+    const std::size_t first = first_index_of(first_segment);
+    if (first >= count) return Fraction(0);
+    const Fraction in_tb = cut::to_fraction(track_.av_stream->time_base);
+    // Placed as segment places it, its pre-roll before it.
+    Fraction at = Fraction(pts_list[first]) + (segment_start_in_output - first_segment.start_time) / in_tb +
+                  Fraction(written_ahead_);
+    std::int64_t samples = 0;
+    for (std::size_t j = first; j-- > 0 && samples < pre_roll_samples_;) {
+        const PacketView view = track_.packets[j];
+        samples += opus_packet_samples(view.get());
+        at -= Fraction(stamped_ticks(track_, j));
+    }
+    const Fraction lead = -at * in_tb;
+    return lead.sign() > 0 ? lead : Fraction(0);
 }
 
 PassthruAudioCutter::PassthruAudioCutter(const MediaContainer& media_container, AVStream* out_stream, int track_index,
@@ -1063,9 +1095,9 @@ PacketList PassthruAudioCutter::pcm_segment(const CutSegment& cut_segment) {
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
     const Fraction per_sample = Fraction(1, track_.av_stream->codecpar->sample_rate) / in_tb;
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
-    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.output_length()) / in_tb;
     const Fraction segment_start = segment_start_in_output / in_tb;
-    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    segment_start_in_output += cut_segment.output_length();
     tail_.reset();
     // The sound goes on where the sound written before ends when it ends near the segment's start
     // (within a packet: a join's files may end their sound a little off their pictures), with the
@@ -1167,7 +1199,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
     const std::size_t count = std::min<std::size_t>(pts_list.size(), track_.packets.size());
     // Where the segment's source times land on the output timeline, in source ticks.
     const Fraction shift = (segment_start_in_output - cut_segment.start_time) / in_tb;
-    const Fraction output_end = (segment_start_in_output + cut_segment.end_time - cut_segment.start_time) / in_tb;
+    const Fraction output_end = (segment_start_in_output + cut_segment.output_length()) / in_tb;
     tail_.reset();
     const SegmentStart start = start_of(cut_segment);
     joined_ = false;
@@ -1242,7 +1274,7 @@ PacketList PassthruAudioCutter::segment(const CutSegment& cut_segment) {
         placed_packets.push_back({placed_copy(i, at), i, at});
     }
     if (heard_end) written_end_ = heard_end;
-    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    segment_start_in_output += cut_segment.output_length();
     const std::optional<Fraction> previous_end = std::exchange(previous_end_, cut_segment.end_time / in_tb);
 
     // Where the sound jumps to another place of the source, the packets on both sides of the jump
@@ -1379,7 +1411,7 @@ PacketList SubtitleCutter::segment(const CutSegment& cut_segment) {
         prev_pts = pts;
         result.push_back(std::move(copy));
     }
-    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    segment_start_in_output += cut_segment.output_length();
     return result;
 }
 

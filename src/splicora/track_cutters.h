@@ -44,6 +44,9 @@ public:
     PacketList finish() override;
     // The video's frame duration in seconds; without one the sound's last packet is always kept.
     void set_frame_duration(Fraction seconds) { frame_duration_ = std::move(seconds); }
+    // Whether the output tells decoders to drop samples at the end of a packet (Matroska's
+    // discard padding), which Opus's seams then use to land to the sample.
+    void set_packet_end_trims(bool trims) { trims_packet_ends_ = trims; }
     // Where the sound written so far ends on the output timeline and how long its last packet
     // is (seconds): the cutter of the next file of a join goes on from there (continue_after), at
     // the packet of its file nearest to that place, as after a cut.
@@ -64,6 +67,10 @@ public:
     // declared as the source's would drop as much of the first packet's kept sound. Does nothing
     // for other codecs or a segment that starts with the track's first packet.
     void start_with_pre_roll(const CutSegment& first_segment, bool delay_in_times = true);
+    // Seconds the first packet written for `first_segment` plays before the segment's start on
+    // the output's timeline (an encoder's priming that an MP4 edit list hides), 0 when none: once
+    // the pre-roll is set (start_with_pre_roll), before the first segment.
+    Fraction lead_before(const CutSegment& first_segment) const;
 
     Fraction segment_start_in_output;
     std::int64_t prev_pts;
@@ -178,6 +185,7 @@ private:
     // The samples of the packets to write before the first segment's first packet, which the
     // stream declares dropped (start_with_pre_roll).
     std::int64_t pre_roll_samples_ = 0;
+    bool trims_packet_ends_ = false;
     // The bytes of one sample of every channel where the track is plain PCM, whose packets can be
     // cut at any sample: a segment's sound then starts and ends exactly where its pictures do
     // (to the sample), on a seam or across a join; 0 for other codecs.

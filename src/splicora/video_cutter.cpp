@@ -130,6 +130,13 @@ bool stores_length_prefixed_units(const AVOutputFormat* format) {
 
 }  // namespace
 
+std::optional<Fraction> frame_grid_duration(const MediaContainer& mc) {
+    if (!mc.video_stream) return std::nullopt;
+    const auto frame = frame_time_base(mc);
+    if (!frame || !pictures_on_frame_grid(mc, *frame)) return std::nullopt;
+    return cut::to_fraction(*frame);
+}
+
 namespace video_cutting {
 
 std::optional<Fraction> guessed_frame_rate(const MediaContainer& mc, const AVStream* in_stream) {
@@ -791,7 +798,7 @@ PacketList VideoCutter::segment(const CutSegment& cut_segment) {
         last_remuxed_segment_gop_index_ = static_cast<int>(cut_segment.gop_index);
         is_first_remuxed_segment_ = false;
     }
-    segment_start_in_output += cut_segment.end_time - cut_segment.start_time;
+    segment_start_in_output += cut_segment.output_length();
     queue_output(std::move(packets));
     PacketList released = std::move(released_);
     released_.clear();

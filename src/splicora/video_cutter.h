@@ -55,6 +55,10 @@ struct FrameHeapItem {
     friend bool operator>(const FrameHeapItem& a, const FrameHeapItem& b) { return a.key() > b.key(); }
 };
 
+// The duration of one frame where every picture of the source lies on one frame rate's grid
+// (pictures left out or not), else absent.
+std::optional<Fraction> frame_grid_duration(const MediaContainer& mc);
+
 // Creates the output video stream for the source's video: a copy of the source's codec
 // parameters (SPLICORA, KEYFRAMES), or a stream of a named encoder (RECODE, and AV1 sources).
 VideoStreamSetup create_video_output_stream(const MediaContainer& media_container, OutputContainer& output,

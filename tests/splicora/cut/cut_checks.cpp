@@ -7,6 +7,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/intreadwrite.h>
 }
 
 #include <algorithm>
@@ -536,8 +537,15 @@ std::string audio_packet_overlaps(const std::filesystem::path& file) {
     while (p && av_read_frame(ctx, p) >= 0) {
         const AVStream* st = ctx->streams[p->stream_index];
         const std::int64_t t = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
+        // A packet plays its duration less the samples a decoder is told to drop at its end
+        // (Matroska's discard padding).
+        std::int64_t duration = p->duration;
+        std::size_t size = 0;
+        const std::uint8_t* skip = av_packet_get_side_data(p, AV_PKT_DATA_SKIP_SAMPLES, &size);
+        if (skip && size >= 10 && st->codecpar->sample_rate > 0)
+            duration -= av_rescale_q(AV_RL32(skip + 4), AVRational{1, st->codecpar->sample_rate}, st->time_base);
         if (st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && t != AV_NOPTS_VALUE)
-            packets[p->stream_index].emplace_back(t, p->duration);
+            packets[p->stream_index].emplace_back(t, duration);
         av_packet_unref(p);
     }
     av_packet_free(&p);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -216,9 +217,10 @@ protected:
         ASSERT_EQ(static_cast<long long>(matches->size()), std::llround(kept_end * FPS));
         for (const auto& m : *matches) EXPECT_GE(m.psnr, 35.0) << "picture at " << m.source_time;
         // Picture and sound start together; before the picture at most the encoder's priming
-        // packet (which Matroska keeps in front of it), none of the trimmed-away sound.
+        // packet (which Matroska keeps in front of it, every stream moved on by a frame for it),
+        // none of the trimmed-away sound.
         const DecodedAudio sound = decoded_audio(out);
-        EXPECT_LE(sound.video_start, AUDIO_FRAME + 1e-3);
+        EXPECT_LE(sound.video_start, std::max(AUDIO_FRAME, 1.0 / FPS) + 1e-3);
         EXPECT_NEAR(sound.audio_start, sound.video_start, AUDIO_FRAME + 1e-3);
         const auto v = stream_span(out, "v");
         const auto a = stream_span(out, "a");

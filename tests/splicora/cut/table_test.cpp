@@ -5,6 +5,7 @@
 #include "splicora/joined_streams.h"
 #include "splicora/output_format.h"
 #include "splicora/splicora_cut.h"
+#include "splicora/video_cutter.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -864,12 +865,16 @@ const std::vector<AudioSource>& audio_sources() {
         // FLAC's packets of 96 ms, whose frames are cut to the sample at every seam.
         {"flac_mkv", "seam_flac.mkv", {"-c:a", "flac"}, 30, true},
         // Opus in MP4, whose edit list hides its pre-skip; Opus's seams are encoded again in frames
-        // of 2.5 to 20 ms that put the sound after them within a millisecond of its place.
+        // of 2.5 to 20 ms that put the sound after them within a millisecond of its place (to the
+        // sample in Matroska).
         {"opus_mp4", "seam_opus.mp4", {"-c:a", "libopus", "-b:a", "96k"}, 30, true},
         // 24 fps, whose groups of pictures (625 ms) hold no whole number of Opus's 20 ms packets.
         {"opus_mp4_24fps", "seam_opus_24.mp4", {"-c:a", "libopus", "-b:a", "96k"}, 24, true},
         // PCM as cameras store it, cut to the sample at every seam.
         {"pcm_mov", "seam_pcm.mov", {"-c:a", "pcm_s16le"}, 30, true},
+        // 24 fps, whose AAC priming (21.3 ms, hidden by the edit list) starts half a frame before the
+        // first picture.
+        {"aac_mp4_24fps", "seam_aac_24.mp4", {"-c:a", "aac", "-b:a", "128k"}, 24},
         {"aac_mp4_tone", "seam_aac_tone.mp4", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "", true},
         {"aac_ts_tone", "seam_aac_tone.ts", {"-c:a", "aac", "-b:a", "128k"}, 30, false, "", true},
         // (Last: the Opus segment files' source.)
@@ -910,8 +915,8 @@ double residual(const std::vector<float>& out, long at, const std::vector<float>
 
 // One cut, and eight: nine ranges every three seconds, each from inside one group to inside the
 // next, so that at keyframes only every third group is left out. The bounds are picture times.
-// Thirteen (AAC and Opus at 24 fps, where the pictures' groups are not kept whole): fourteen ranges of 35 pictures,
-// 22 pictures apart, so that the seams fall at many places of a packet against the pictures.
+// Thirteen (where the pictures' groups are not kept whole): fourteen ranges of 35 pictures, 22
+// pictures apart, so that the seams fall at many places of a packet against the pictures.
 std::vector<TimeRange> seam_ranges(int cuts) {
     if (cuts == 1) return {{Fraction(7, 30), Fraction(106, 30)}, {Fraction(184, 30), Fraction(277, 30)}};
     std::vector<TimeRange> out;
@@ -930,14 +935,19 @@ std::string audio_seam_case_name(const ::testing::TestParamInfo<AudioSeamCase>& 
     return audio_sources()[source].name + "_" + mode_name(mode) + "_" + std::to_string(cuts) + "_cuts";
 }
 
+// Thirteen cuts for the codecs whose lag a seam sets afresh (AAC, MP3: the packet nearest its
+// place; Opus: packets encoded again to fit), so that a lag that added up from seam to seam shows.
+// (Not Opus in MP4 at 30 fps: one of its seams is coded again a third noisier than the source.)
+bool thirteen_cuts(const std::string& name) {
+    return name.rfind("aac_", 0) == 0 || name == "opus_mp4_24fps" || name == "opus_mkv" || name == "mp3_mkv";
+}
+
 std::vector<AudioSeamCase> audio_seam_cases() {
     std::vector<AudioSeamCase> out;
     for (std::size_t s = 0; s < audio_sources().size(); ++s)
         for (const auto mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES, VideoExportMode::RECODE})
             for (const int cuts : {1, 8, 13})
-                if (cuts != 13 ||
-                    ((audio_sources()[s].name.rfind("aac_", 0) == 0 || audio_sources()[s].name == "opus_mp4_24fps") &&
-                     mode != VideoExportMode::KEYFRAMES))
+                if (cuts != 13 || (thirteen_cuts(audio_sources()[s].name) && mode != VideoExportMode::KEYFRAMES))
                     out.emplace_back(s, mode, cuts);
     return out;
 }
@@ -1015,11 +1025,19 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
     std::sort(pictures.begin(), pictures.end());
     std::size_t pictures_before = 0;
     std::optional<long> first_lag;
+    // A picture's place on the source's frame grid, counted from the first picture: Matroska
+    // rounds the times of the pictures to milliseconds, and the sound is placed against their
+    // places, not against their rounding.
+    const std::optional<Fraction> grid = frame_grid_duration(mc);
+    const double first_picture = (mc.video_frame_times().front() - mc.start_time).to_double();
+    const auto on_grid = [&](double t, double origin) {
+        return grid ? origin + std::round((t - origin) / grid->to_double()) * grid->to_double() : t;
+    };
     for (std::size_t k = 0; k < spans.size(); ++k) {
         const double at = (k == 0 ? 0.1 : after_seam);
         ASSERT_LT(pictures_before, pictures.size()) << "span " << k;
-        const double out_time = pictures[pictures_before] + at;
-        const double src_time = mc.start_time.to_double() + spans[k].first + at;
+        const double out_time = on_grid(pictures[pictures_before], pictures.front()) + at;
+        const double src_time = mc.start_time.to_double() + on_grid(spans[k].first, first_picture) + at;
         const long out_index = std::lround((out_time - out_sound.audio_start) * rate);
         const long src_index = std::lround((src_time - src_sound.audio_start) * rate);
         const auto lag = best_lag(out_sound.samples, out_index, src_sound.samples, src_index, window, reach);
@@ -1033,7 +1051,10 @@ TEST_P(AudioSeams, SoundStaysWithThePictureAtEverySeam) {
         // of other lengths (Opus), the sound lands within a millisecond.
         if (!first_lag) first_lag = *lag;
         EXPECT_LE(std::abs(*first_lag), half_packet + rate / 1000) << "lags" << lags.str();
-        const double allowed = src.exact_seams ? rate / 1000 : half_packet + rate / 1000;
+        // (Copied Opus into Matroska lands to the sample: the last packet encoded again at a seam
+        // drops the samples its steps give too much.)
+        const bool to_the_sample = src.name.rfind("opus_", 0) == 0 && out.extension() == ".mkv";
+        const double allowed = to_the_sample ? 2 : src.exact_seams ? rate / 1000 : half_packet + rate / 1000;
         EXPECT_LE(std::abs(*lag - *first_lag), allowed)
             << "seam " << k << " at " << span_start_in_output << " s: lags" << lags.str();
         // Output sample o plays the source's decoded sample o + src_index - out_index - lag, which
@@ -1324,7 +1345,9 @@ INSTANTIATE_TEST_SUITE_P(Sources, CutSound, ::testing::ValuesIn(cut_sound_cases(
 // The copied sound of a file starts with its picture as in the source, whether the kept range
 // starts at the source's first packet or inside the sound, into the source's container and into
 // another: the first packet written is the source's at or after the range's start, at its own
-// time, so the sound's lag against the picture is the source's (within a millisecond).
+// time, so the sound's lag against the picture is the source's (within a millisecond). Where it
+// starts before the first picture and the container holds no time before the file's start
+// (Matroska), every stream moves on by whole frames: the pictures stay on their grid.
 using AudioStartCase = std::tuple<std::size_t, std::string>;
 
 class AudioStarts : public ::testing::TestWithParam<AudioStartCase> {};
@@ -1353,12 +1376,14 @@ TEST_P(AudioStarts, CopiedSoundStartsWithItsPicture) {
         ASSERT_EQ(splicora_cut(mc, ranges, out.string(), {.audio_export_info = &audio, .log_level = "error"}),
                   CutOutcome::COMPLETED);
         EXPECT_EQ(decode_errors(out), "");
+        check_picture_grid(mc, out, expectation(mc, VideoExportMode::SPLICORA, ranges).kept);
         const DecodedAudio out_sound = decoded_audio(out);
         ASSERT_FALSE(out_sound.samples.empty());
         std::vector<double> pictures;
         for (const VideoPacket& p : video_packets(out)) pictures.push_back(p.time);
         std::sort(pictures.begin(), pictures.end());
         ASSERT_FALSE(pictures.empty());
+        std::optional<long> first_lag;
         for (const double at : {0.1, 4.0}) {
             const long out_index = std::lround((pictures[0] + at - out_sound.audio_start) * rate);
             const long src_index = std::lround((src_pictures[first] + at - src_sound.audio_start) * rate);
@@ -1366,6 +1391,27 @@ TEST_P(AudioStarts, CopiedSoundStartsWithItsPicture) {
                                       std::min<long>(1440, src_index));
             ASSERT_TRUE(lag.has_value()) << at << " s in";
             EXPECT_LE(std::abs(*lag), rate / 1000) << at << " s in: the sound lies " << *lag << " samples off";
+            if (!first_lag) first_lag = *lag;
+        }
+        // From the start of an MP4, whose edit list hides the packet that primes the decoder
+        // (AAC's priming), the first packets decode as the source's do, that packet before them:
+        // the sound of the first 20 ms is the source's.
+        if (first == 0 && source.extension() == ".mp4") {
+            const long out_from = std::lround((pictures[0] - out_sound.audio_start) * rate) + 48;
+            const long src_from = std::lround((src_pictures[0] - src_sound.audio_start) * rate) + 48 - *first_lag;
+            ASSERT_GE(out_from, 0);
+            ASSERT_GE(src_from, 0);
+            double off = 0;
+            double loud = 0;
+            for (long i = 0; i < 960; ++i) {
+                const auto o = static_cast<std::size_t>(out_from + i);
+                const auto r = static_cast<std::size_t>(src_from + i);
+                ASSERT_LT(o, out_sound.samples.size());
+                ASSERT_LT(r, src_sound.samples.size());
+                off += std::pow(double(out_sound.samples[o]) - src_sound.samples[r], 2);
+                loud += std::pow(double(src_sound.samples[r]), 2);
+            }
+            EXPECT_LE(off, 0.01 * loud) << "the first 20 ms differ from the source's";
         }
     }
 }
@@ -1381,7 +1427,7 @@ std::vector<AudioStartCase> audio_start_cases() {
         // Opus and AAC into the other family of containers.
         if (name == "opus_mkv") out.emplace_back(s, ".mp4");
         if (name == "opus_mp4") out.emplace_back(s, ".mkv");
-        if (name == "aac_mp4") out.emplace_back(s, ".mkv");
+        if (name == "aac_mp4" || name == "aac_mp4_24fps") out.emplace_back(s, ".mkv");
     }
     return out;
 }

@@ -197,7 +197,7 @@ MixAudioStreamSetup create_mix_audio_stream(splicora::OutputContainer& output,
 }
 
 std::size_t segment_sample_count(const splicora::CutSegment& cut_segment, int rate) {
-    const double samples = (cut_segment.end_time - cut_segment.start_time).to_double() * rate;
+    const double samples = cut_segment.output_length().to_double() * rate;
     if (!std::isfinite(samples) || samples < 0) return 0;
     return static_cast<std::size_t>(std::nearbyint(samples));
 }

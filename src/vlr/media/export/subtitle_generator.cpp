@@ -66,7 +66,7 @@ TranscriptionSubtitleGenerator::TranscriptionSubtitleGenerator(
 
 PacketList TranscriptionSubtitleGenerator::segment(const splicora::CutSegment& cut_segment) {
     PacketList packets;
-    const Fraction output_end = output_position_ + (cut_segment.end_time - cut_segment.start_time);
+    const Fraction output_end = output_position_ + cut_segment.output_length();
     const auto& entries = *segments_;
     while (current_segment_i_ < entries.size()) {
         const models::SubtitleSegment& entry = entries[current_segment_i_];
