@@ -69,6 +69,17 @@ fs::path damaged_copy(const fs::path& intact) {
     return target;
 }
 
+// Writes the file's pages to the disk, so that what was written to make it is not written back
+// while a measurement after it runs.
+void settle(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        std::fprintf(stderr, "cannot write %s to the disk\n", file.c_str());
+        std::exit(1);
+    }
+    ::close(fd);
+}
+
 // The minutes of the long recording to measure, from VLR_BENCH_REPAIR_MINUTES; 0 when unset.
 int long_recording_minutes() {
     const char* value = std::getenv("VLR_BENCH_REPAIR_MINUTES");
@@ -201,6 +212,8 @@ int main() {
         const fs::path intact = bench::cached_media(
             name, {"-stream_loop", std::to_string(minutes - 1), "-i", minute.string(), "-map", "0", "-c", "copy"});
         const fs::path damaged = damaged_copy(intact);
+        settle(intact);
+        settle(damaged);
         const std::string label = "AAC " + std::to_string(minutes) + " min";
         const auto long_aac = measure(label.c_str(), damaged, reference);
         const double long_copy = long_aac ? ffmpeg_copy_rate(intact, damaged) : 0;
