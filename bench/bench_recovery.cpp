@@ -1,5 +1,7 @@
 // Repair of a 10-minute 1080p H.264 + AAC recording and of a 5-minute 1080p H.264 + Opus recording,
-// each cut off before its index: the throughput in MB/s of damaged file and the peak memory of the
+// each cut off before its index (and, with VLR_BENCH_REPAIR_MINUTES set, of a recording of that many
+// minutes at a camera's bit rate, 12 Mbit/s: 30 minutes make about 2.7 GB; its files are deleted
+// once measured): the throughput in MB/s of damaged file and the peak memory of the
 // repair, beside two floors measured on the same files: reading the damaged file once, and the
 // ffmpeg tool copying the intact recording's streams into a new MP4 (what a repair writes). Every
 // figure is the best of three runs with the files in the page cache. Memory is sampled from /proc while the repair
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -27,7 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vlr;
 
-std::vector<std::string> recording_args(int seconds, const std::string& audio_codec = "aac") {
+std::vector<std::string> recording_args(int seconds, const std::string& audio_codec = "aac",
+                                        const std::string& video_rate = "2M") {
     return {"-f",       "lavfi",
             "-i",       "testsrc2=size=1920x1080:rate=30",
             "-f",       "lavfi",
@@ -36,7 +40,7 @@ std::vector<std::string> recording_args(int seconds, const std::string& audio_co
             "-c:v",     "libx264",
             "-preset",  "ultrafast",
             "-g",       "30",
-            "-b:v",     "2M",
+            "-b:v",     video_rate,
             "-threads", "3",
             "-pix_fmt", "yuv420p",
             "-c:a",     audio_codec,
@@ -63,6 +67,29 @@ fs::path damaged_copy(const fs::path& intact) {
     fs::resize_file(tmp, moov);
     fs::rename(tmp, target);
     return target;
+}
+
+// Writes the file's pages to the disk, so that what was written to make it is not written back
+// while a measurement after it runs.
+void settle(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        std::fprintf(stderr, "cannot write %s to the disk\n", file.c_str());
+        std::exit(1);
+    }
+    ::close(fd);
+}
+
+// The minutes of the long recording to measure, from VLR_BENCH_REPAIR_MINUTES; 0 when unset.
+int long_recording_minutes() {
+    const char* value = std::getenv("VLR_BENCH_REPAIR_MINUTES");
+    if (!value || !*value) return 0;
+    const int minutes = std::atoi(value);
+    if (minutes <= 0) {
+        std::fprintf(stderr, "VLR_BENCH_REPAIR_MINUTES must be a number of minutes\n");
+        std::exit(1);
+    }
+    return minutes;
 }
 
 // A field of /proc/self/status in kB.
@@ -175,5 +202,27 @@ int main() {
                 opus_copy, opus->megabytes_per_second / opus_copy);
     std::printf("recovery: %.1f MB/s (AAC) vs ffmpeg -c copy: %.1f MB/s = ratio %.3f\n", aac->megabytes_per_second,
                 aac_copy, aac->megabytes_per_second / aac_copy);
+
+    if (const int minutes = long_recording_minutes()) {
+        // A minute at 12 Mbit/s, repeated by copying its streams: encoding the whole length would
+        // take longer than all the rest.
+        const std::string name = "repair-rec-1080p-12M-" + std::to_string(minutes) + "min.mp4";
+        const fs::path reference = bench::cached_media("repair-ref-1080p-12M.mp4", recording_args(10, "aac", "12M"));
+        const fs::path minute = bench::cached_media("repair-rec-1080p-12M-1min.mp4", recording_args(60, "aac", "12M"));
+        const fs::path intact = bench::cached_media(
+            name, {"-stream_loop", std::to_string(minutes - 1), "-i", minute.string(), "-map", "0", "-c", "copy"});
+        const fs::path damaged = damaged_copy(intact);
+        settle(intact);
+        settle(damaged);
+        const std::string label = "AAC " + std::to_string(minutes) + " min";
+        const auto long_aac = measure(label.c_str(), damaged, reference);
+        const double long_copy = long_aac ? ffmpeg_copy_rate(intact, damaged) : 0;
+        fs::remove(damaged);
+        fs::remove(intact);
+        if (!long_aac) return 1;
+        std::printf("recovery: %.1f MB/s (%s) vs ffmpeg -c copy: %.1f MB/s = ratio %.3f\n",
+                    long_aac->megabytes_per_second, label.c_str(), long_copy,
+                    long_aac->megabytes_per_second / long_copy);
+    }
     return 0;
 }

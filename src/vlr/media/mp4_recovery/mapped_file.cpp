@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "splicora/splicora.h"
@@ -20,6 +22,13 @@
 namespace vlr::media {
 
 namespace {
+
+#ifndef MADV_POPULATE_READ
+#define MADV_POPULATE_READ 22
+#endif
+
+// Bytes made present by one request of PagesAhead: its destruction waits for one at most.
+constexpr std::uintptr_t PAGES_AHEAD_STEP = std::uintptr_t{8} << 20;
 
 [[noreturn]] void fail(const char* what, const std::filesystem::path& path, int error) {
     throw std::runtime_error(std::string(what) + ": " + std::strerror(error) + ": '" + path.string() + "'");
@@ -177,6 +186,34 @@ void MappedFile::release() noexcept {
     data_ = nullptr;
     size_ = 0;
     fd_ = -1;
+}
+
+PagesAhead::PagesAhead(const MappedFile& file, std::uint64_t from) {
+    const std::span<const std::uint8_t> view = file.view();
+    if (from >= view.size()) return;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (page <= 0) return;
+    // The mapping starts on a page: the page that holds `from` lies inside it.
+    const std::uintptr_t begin =
+        reinterpret_cast<std::uintptr_t>(view.data() + from) & ~(static_cast<std::uintptr_t>(page) - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(view.data() + view.size());
+    try {
+        thread_ = std::thread([this, begin, end] {
+            for (std::uintptr_t at = begin; at < end && !stop_.load(std::memory_order_relaxed);) {
+                const std::size_t length = std::min(PAGES_AHEAD_STEP, end - at);
+                // A failure: not supported here, or the file is shorter now.
+                if (::madvise(reinterpret_cast<void*>(at), length, MADV_POPULATE_READ) != 0) return;
+                at += length;
+            }
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the reader maps the pages as it meets them.
+    }
+}
+
+PagesAhead::~PagesAhead() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace vlr::media

@@ -7,10 +7,12 @@
 // no longer intact; a reader checks intact() before it trusts what it read.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <thread>
 
 namespace vlr::media {
 
@@ -40,6 +42,23 @@ private:
     std::uint64_t size_ = 0;
     int fd_ = -1;
     std::size_t guard_ = SIZE_MAX;  // the slot of the fault guard covering the mapping; SIZE_MAX: none
+};
+
+// Makes the pages of a mapped file present from byte `from` on, on a thread of its own, so that a
+// reader going through them after it does not stop at each page to have it mapped, and the bytes
+// of a file not yet in memory are read meanwhile. It reads nothing itself: a page the file no
+// longer has ends its work, as does the end of the file or its destruction (which waits for its
+// thread). Where the system cannot, nothing is done.
+class PagesAhead {
+public:
+    PagesAhead(const MappedFile& file, std::uint64_t from);
+    ~PagesAhead();
+    PagesAhead(const PagesAhead&) = delete;
+    PagesAhead& operator=(const PagesAhead&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
 };
 
 }  // namespace vlr::media

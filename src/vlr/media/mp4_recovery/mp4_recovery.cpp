@@ -639,6 +639,8 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
     scan_options.cut_off = cut_off;
     ScanResult found;
     try {
+        // The scan reads the data from its start on: its pages are made present ahead of it.
+        const PagesAhead pages_ahead(*corrupt, static_cast<std::uint64_t>(mdat_data.data() - corrupt->view().data()));
         found = scan_interleaved(mdat_data, *reference, pattern_info, scan_options);
     } catch (const RecoveryCancelled&) {
         throw;

@@ -34,6 +34,10 @@ constexpr int OPUS_TIMESCALE = 48000;
 constexpr std::int64_t AAC_FRAME_SAMPLES = 1024;
 // Packets written between two polls of the cancellation check.
 constexpr std::int64_t CANCEL_POLL_PACKETS = 64;
+// What the index of the repaired file takes about, per packet (its sizes, times and chunk offsets)
+// and at most besides: the room set aside for it beyond the samples.
+constexpr std::uint64_t INDEX_BYTES_PER_PACKET = 16;
+constexpr std::uint64_t INDEX_BYTES = std::uint64_t{1} << 20;
 // Packets of the reference read at most to learn where its streams start.
 constexpr int REFERENCE_START_PACKETS = 1000;
 
@@ -114,6 +118,27 @@ public:
     TemporaryOutput& operator=(const TemporaryOutput&) = delete;
 
     const fs::path& path() const { return path_; }
+    // Asks the file system to set aside `bytes` for the file before it is written, without
+    // changing its size: blocks allocated at once, rather than page by page as the data comes,
+    // make the writing cheaper. A file system that cannot is left to allocate as it writes.
+    void reserve(std::uint64_t bytes) {
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        reserved_ = bytes > 0 && bytes <= static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) &&
+                    ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes)) == 0;
+        ::close(fd);
+    }
+    // Gives back the blocks set aside beyond the file's end once it is written.
+    void release_unused() {
+        if (!reserved_) return;
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(path_, ec);
+        if (ec || ::truncate(path_.c_str(), static_cast<off_t>(size)) != 0) {
+            throw std::runtime_error(std::string("Cannot finish the output: ") +
+                                     (ec ? ec.message() : std::strerror(errno)) + ": '" + path_.string() + "'");
+        }
+        reserved_ = false;
+    }
     // Renames the file over `output`, which keeps its permissions when it exists.
     void commit(const fs::path& output) {
         splicora::adopt_target_permissions(path_, output);
@@ -123,6 +148,7 @@ public:
 
 private:
     fs::path path_;
+    bool reserved_ = false;
 };
 
 const AVOutputFormat* output_format(const fs::path& output_path) {
@@ -142,18 +168,33 @@ public:
     }
     AVFormatContext* get() const { return out_.get(); }
     const std::string& name() const { return name_; }
+    // Sets aside about `bytes` for the file (see TemporaryOutput::reserve); before write_header.
+    void reserve(std::uint64_t bytes) { temp_.reserve(bytes); }
     void write_header() {
-        splicora::check_av_error(avio_open(&out_->pb, name_.c_str(), AVIO_FLAG_WRITE), name_, "Cannot open the output");
+        // The temporary file was created empty: opening it without truncation spares the file
+        // system the flush it makes when a truncated file is closed.
+        AVDictionary* options = nullptr;
+        splicora::check_av_error(av_dict_set(&options, "truncate", "0", 0), name_, "Cannot open the output");
+        const int opened = avio_open2(&out_->pb, name_.c_str(), AVIO_FLAG_WRITE, nullptr, &options);
+        av_dict_free(&options);
+        splicora::check_av_error(opened, name_, "Cannot open the output");
         splicora::check_av_error(avformat_write_header(out_.get(), nullptr), name_, "Cannot write the header");
     }
+    // A packet in the muxer's own order of decoding times.
     void write(AVPacket* packet) {
         splicora::check_av_error(av_interleaved_write_frame(out_.get(), packet), name_, "Cannot write a packet");
+    }
+    // A packet that decodes no earlier than every packet written before it (ties in the order of
+    // the streams): written at once, without the muxer's reordering queue. `packet` stays the caller's.
+    void write_in_order(AVPacket* packet) {
+        splicora::check_av_error(av_write_frame(out_.get(), packet), name_, "Cannot write a packet");
     }
     // Writes the trailer and closes the file, still under its temporary name.
     void finish() {
         splicora::check_av_error(av_write_trailer(out_.get()), name_, "Cannot finish the output");
         splicora::check_av_error(avio_closep(&out_->pb), name_, "Cannot close the output");
         out_.reset();
+        temp_.release_unused();
     }
     void commit(const fs::path& output) { temp_.commit(output); }
 
@@ -508,6 +549,16 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
                                  "Cannot keep the device's tags");
     }
     if (timecode_frame) carry_timecode(ref_video, sources[0].stream, *timecode_frame);
+    // The samples, and room for the index after them.
+    std::uint64_t payload = 0;
+    std::uint64_t packets = video_nals.size();
+    for (const RecoveredVideoUnit& unit : video_nals)
+        payload += static_cast<std::uint64_t>(unit.size_with_lengths(length_size));
+    for (const AudioOut& a : audio_out) {
+        for (const ByteView frame : *a.frames) payload += frame.size();
+        packets += a.frames->size();
+    }
+    out.reserve(payload + packets * INDEX_BYTES_PER_PACKET + INDEX_BYTES);
     out.write_header();
 
     // Video: skip the units left out, and give each written one the next decoding time.
@@ -521,6 +572,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
 
     MuxCounts counts;
     std::int64_t written = 0;
+    const splicora::PacketPtr pkt = splicora::make_packet();
     while (true) {
         // The source whose next packet decodes first; video first at equal times.
         PacketSource* pick = nullptr;
@@ -536,7 +588,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
         if (!pick) break;
         if (++written % CANCEL_POLL_PACKETS == 0) throw_if_cancelled(is_cancelled);
 
-        const splicora::PacketPtr pkt = splicora::make_packet();
+        av_packet_unref(pkt.get());
         if (pick_index == 0) {
             const RecoveredVideoUnit& unit = video_nals[pick->next];
             const std::int64_t size = unit.size_with_lengths(length_size);
@@ -575,8 +627,9 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
         }
         pkt->stream_index = pick->stream->index;
         av_packet_rescale_ts(pkt.get(), pick->time_base, pick->stream->time_base);
-        out.write(pkt.get());
+        out.write_in_order(pkt.get());
     }
+    av_packet_unref(pkt.get());
     throw_if_cancelled(is_cancelled);
     out.finish();
     if (source_intact && !source_intact()) throw SourceChanged(DAMAGED_FILE_CHANGED);

@@ -412,22 +412,27 @@ public:
     AacSizeAhead(ByteView data, const std::vector<Track>& tracks, const Stretches& stretches, int threads,
                  const CancelCheck& is_cancelled) {
         if (tracks.empty() || stretches.empty() || threads < 2) return;
-        const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(threads), stretches.size());
-        std::vector<std::vector<Sized>> parts(workers);
+        // The stretches are taken in runs of STRETCHES_PER_TAKE by whichever thread is free, so that
+        // a thread the machine runs less often holds up no more than its run.
+        const std::size_t runs = (stretches.size() + STRETCHES_PER_TAKE - 1) / STRETCHES_PER_TAKE;
+        const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(threads), runs);
+        std::vector<std::vector<Sized>> parts(runs);
         std::vector<std::exception_ptr> errors(workers);
         std::atomic<bool> stop{false};
+        std::atomic<std::size_t> next_run{0};
         auto work = [&](std::size_t w) {
             try {
                 std::vector<std::unique_ptr<AacRawDecoder>> decoders;
                 for (const Track& t : tracks) decoders.push_back(make_aac_raw_decoder(*t.config));
-                const std::size_t first = stretches.size() * w / workers;
-                const std::size_t last = stretches.size() * (w + 1) / workers;
-                for (std::size_t i = first; i < last && !stop.load(std::memory_order_relaxed); ++i) {
-                    size_stretch(data, stretches[i], tracks, decoders, parts[w]);
-                    // Only this thread asks the cancellation check: it need not be thread-safe.
-                    if (w == 0 && (i - first) % CANCEL_POLL_INTERVAL == 0 && is_cancelled && is_cancelled()) {
-                        stop = true;
+                std::size_t taken = 0;
+                for (std::size_t run = next_run++; run < runs && !stop.load(std::memory_order_relaxed);
+                     run = next_run++) {
+                    const std::size_t last = std::min(stretches.size(), (run + 1) * STRETCHES_PER_TAKE);
+                    for (std::size_t i = run * STRETCHES_PER_TAKE; i < last; ++i) {
+                        size_stretch(data, stretches[i], tracks, decoders, parts[run]);
                     }
+                    // Only this thread asks the cancellation check: it need not be thread-safe.
+                    if (w == 0 && taken++ % CANCEL_POLL_TAKES == 0 && is_cancelled && is_cancelled()) stop = true;
                 }
             } catch (...) {
                 errors[w] = std::current_exception();
@@ -464,6 +469,9 @@ private:
         std::size_t track;
         std::int64_t size;
     };
+    static constexpr std::size_t STRETCHES_PER_TAKE = 16;
+    // Runs taken by the scan's thread between two polls of the cancellation check.
+    static constexpr std::size_t CANCEL_POLL_TAKES = 4;
 
     // Frames from the start of the stretch on, each taken by the first track that sizes it, until
     // none does or the stretch is covered.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -214,6 +215,34 @@ TEST(MappedFile, ViewsTheWholeFile) {
     EXPECT_TRUE(MappedFile(dir / "empty.bin").view().empty());
     EXPECT_THROW(MappedFile(dir / "missing.bin"), std::runtime_error);
     EXPECT_THROW(MappedFile{dir}, std::runtime_error);
+}
+
+// Pages made present ahead of a reader leave what it reads as it is, from any start (past the end
+// too), and a file shortened under them ends their work without a fault: the reader then finds
+// zeros where the file lost its bytes, and the file reports itself no longer intact.
+TEST(MappedFile, PagesMadePresentAheadLeaveTheBytesAsTheyAre) {
+    const fs::path dir = vlr::test::scratch_dir("mapped_file_ahead");
+    ByteString bytes(std::size_t{20} << 20, 0);
+    std::mt19937 rng(5);
+    for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
+    const fs::path path = dir / "data.bin";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    {
+        const MappedFile file(path);
+        for (const std::uint64_t from : {std::uint64_t{0}, std::uint64_t{4097}, std::uint64_t{bytes.size()} + 1}) {
+            const PagesAhead ahead(file, from);
+            EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), file.view().begin(), file.view().end())) << from;
+        }
+        EXPECT_TRUE(file.intact());
+    }
+    const MappedFile file(path);
+    fs::resize_file(path, 4096);
+    { const PagesAhead ahead(file, 0); }
+    const auto view = file.view();
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 4096, view.begin()));
+    EXPECT_EQ(view[view.size() - 1], 0);
+    EXPECT_FALSE(file.intact());
 }
 
 }  // namespace
