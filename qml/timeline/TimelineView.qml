@@ -25,6 +25,22 @@ Item {
     readonly property real offset: backend ? backend.timeOffset : 0
     readonly property real duration: backend ? backend.duration : 0
     readonly property var rows: backend ? backend.trackData : []
+    // The rows that have their delegates (headers and waveforms). New rows get theirs in a later turn
+    // of the event loop, after what waits (a frame, the user's input): a file that opens builds much
+    // of the window at once, and its track rows are built apart from the rest, so that no single turn
+    // holds the window for long. Rows that go go at once.
+    property int builtRowCount: 0
+    onRowsChanged: {
+        if (rows.length <= builtRowCount)
+            builtRowCount = rows.length;
+        else
+            rowBuilder.start();
+    }
+    Timer {
+        id: rowBuilder
+        interval: 0
+        onTriggered: view.builtRowCount = view.rows.length
+    }
     readonly property var selection: backend ? backend.selectionRange : []
     readonly property real playhead: backend ? backend.playheadTime : 0
     readonly property real contentWidth: Math.max(0, content.width)
@@ -154,7 +170,7 @@ Item {
         width: view.headerWidth
         // One delegate per track, kept while its row is updated (see the rows below).
         Repeater {
-            model: view.rows.length
+            model: view.builtRowCount
             delegate: TrackHeader {
                 required property int index
                 readonly property var modelData: view.rows[index] || ({})
@@ -258,7 +274,7 @@ Item {
                 // nothing until its first paint, so the row keeps what it shows until the new
                 // columns are drawn.
                 Repeater {
-                    model: view.rows.length
+                    model: view.builtRowCount
                     delegate: Rectangle {
                         required property int index
                         readonly property var modelData: view.rows[index] || ({})
