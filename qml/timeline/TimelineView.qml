@@ -225,8 +225,23 @@ Item {
                         return steps[i];
                 return 7200;
             }
+            // The ticks a media shows first are built in a later turn, as the rows are; later
+            // changes of their number (a zoom) show at once.
+            readonly property int tickCount: view.duration > 0 ? Math.min(200, Math.ceil(view.visibleDuration / ruler.step) + 2) : 0
+            property int builtTickCount: 0
+            onTickCountChanged: {
+                if (tickCount <= builtTickCount || builtTickCount > 0)
+                    builtTickCount = tickCount;
+                else
+                    tickBuilder.start();
+            }
+            Timer {
+                id: tickBuilder
+                interval: 0
+                onTriggered: ruler.builtTickCount = ruler.tickCount
+            }
             Repeater {
-                model: view.duration > 0 ? Math.min(200, Math.ceil(view.visibleDuration / ruler.step) + 2) : 0
+                model: ruler.builtTickCount
                 delegate: Item {
                     required property int index
                     readonly property real t: (Math.floor(view.offset / ruler.step) + index) * ruler.step
