@@ -13,6 +13,8 @@
 // of the GUI thread from the open until the whole waveform is there (goal: 16 ms, one frame at 60 Hz).
 // Beside it the ffmpeg tool's whole decode of the same sound to 16 kHz mono. The memory a minute of
 // recording costs is the growth of the peak from 10 minutes to 2 hours.
+#include <sys/resource.h>
+
 #include "bench_support.h"
 #include "vlr/controllers/app_workspace_controller.h"
 #include "vlr/controllers/export_form_controller.h"
@@ -67,11 +69,32 @@ void idle(int ms = 20) {
     spin_until([] { return false; }, ms);
 }
 
-// Notes every event that took longer than a third of the goal to handle: which object got it and what
-// kind of event it was, so a stall points at its cause.
+// The processor time the calling thread has used, in milliseconds.
+double gui_thread_busy_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// What the calling thread has waited for so far: the times it gave way (for a lock, the kernel's
+// memory map, a disk read) and was pushed off its processor, and the pages it faulted in.
+struct ThreadWaits {
+    long gave_way = 0;
+    long pushed_off = 0;
+    long faults = 0;
+    static ThreadWaits now() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {usage.ru_nvcsw, usage.ru_nivcsw, usage.ru_minflt + usage.ru_majflt};
+    }
+};
+
+// Notes every event that took longer than `slow_ms` to handle: which object got it, what kind of
+// event it was, the processor time it took and what it waited for, so a stall points at its cause.
 class TimingApplication : public QGuiApplication {
 public:
     using QGuiApplication::QGuiApplication;
+    double slow_ms = GOAL_MS / 3;
     bool notify(QObject* receiver, QEvent* event) override {
         // Events of other threads' loops are theirs: only the GUI thread's stalls count.
         if (QThread::currentThread() != thread()) return QGuiApplication::notify(receiver, event);
@@ -82,27 +105,28 @@ public:
         }
         QElapsedTimer timer;
         timer.start();
+        const double busy_before = gui_thread_busy_ms();
+        const ThreadWaits before = ThreadWaits::now();
         const char* cls = receiver->metaObject()->className();
         const QString name = receiver->objectName();
         const int type = event->type();
         const bool handled = QGuiApplication::notify(receiver, event);
         --depth_;
-        if (const qint64 ms = timer.elapsed(); ms > GOAL_MS / 3)
-            std::fprintf(stderr, "  slow event: %lld ms, type %d to %s %s\n", static_cast<long long>(ms), type, cls,
+        if (const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6; ms > slow_ms) {
+            const ThreadWaits after = ThreadWaits::now();
+            std::fprintf(stderr,
+                         "  slow event: %.1f ms (busy %.1f ms; gave way %ld times, pushed off %ld, %ld page faults), "
+                         "type %d to %s %s\n",
+                         ms, gui_thread_busy_ms() - busy_before, after.gave_way - before.gave_way,
+                         after.pushed_off - before.pushed_off, after.faults - before.faults, type, cls,
                          name.toStdString().c_str());
+        }
         return handled;
     }
 
 private:
     int depth_ = 0;
 };
-
-// The processor time the calling thread has used, in milliseconds.
-double gui_thread_busy_ms() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 fs::path make_clip(const fs::path& dir, const std::string& name, const std::string& tone) {
     const fs::path path = dir / name;
@@ -166,6 +190,8 @@ bool wait_until(const std::function<bool()>& done, int timeout_ms = 120000) {
 // through the media session as the window's own open does.
 int open_in_window(TimingApplication& app, const char* file) {
     std::setlocale(LC_NUMERIC, "C");
+    // The stalls that matter here are those over half a frame.
+    app.slow_ms = 8.0;
     const fs::path data = bench::cache_dir() / "window-open-data";
     fs::create_directories(data);
     setenv("XDG_DATA_HOME", data.c_str(), 1);

@@ -36,7 +36,26 @@ ColumnLayout {
             addError.text = message;
         }
     }
-    onFilesChanged: addError.text = ""
+    // The files the list shows. The first files of a list that was empty get their cards in a later
+    // turn of the event loop, after what waits (a frame, the user's input): a file that opens builds
+    // much of the window at once, and its card is built apart from the rest. Any other change shows
+    // at once.
+    property var listedFiles: []
+    onFilesChanged: {
+        addError.text = "";
+        if (listedFiles.length === 0 && files.length > 0) {
+            cardBuilder.start();
+        } else {
+            cardBuilder.stop();
+            listedFiles = files;
+        }
+    }
+    Component.onCompleted: listedFiles = files
+    Timer {
+        id: cardBuilder
+        interval: 0
+        onTriggered: list.listedFiles = list.files
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -64,7 +83,7 @@ ColumnLayout {
         Layout.preferredHeight: Math.min(contentHeight, 220)
         clip: true
         interactive: false
-        model: list.files
+        model: list.listedFiles
         spacing: 2
 
         delegate: Item {

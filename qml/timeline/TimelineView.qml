@@ -25,6 +25,22 @@ Item {
     readonly property real offset: backend ? backend.timeOffset : 0
     readonly property real duration: backend ? backend.duration : 0
     readonly property var rows: backend ? backend.trackData : []
+    // The rows that have their delegates (headers and waveforms). New rows get theirs in a later turn
+    // of the event loop, after what waits (a frame, the user's input): a file that opens builds much
+    // of the window at once, and its track rows are built apart from the rest, so that no single turn
+    // holds the window for long. Rows that go go at once.
+    property int builtRowCount: 0
+    onRowsChanged: {
+        if (rows.length <= builtRowCount)
+            builtRowCount = rows.length;
+        else
+            rowBuilder.start();
+    }
+    Timer {
+        id: rowBuilder
+        interval: 0
+        onTriggered: view.builtRowCount = view.rows.length
+    }
     readonly property var selection: backend ? backend.selectionRange : []
     readonly property real playhead: backend ? backend.playheadTime : 0
     readonly property real contentWidth: Math.max(0, content.width)
@@ -154,7 +170,7 @@ Item {
         width: view.headerWidth
         // One delegate per track, kept while its row is updated (see the rows below).
         Repeater {
-            model: view.rows.length
+            model: view.builtRowCount
             delegate: TrackHeader {
                 required property int index
                 readonly property var modelData: view.rows[index] || ({})
@@ -209,8 +225,23 @@ Item {
                         return steps[i];
                 return 7200;
             }
+            // The ticks a media shows first are built in a later turn, as the rows are; later
+            // changes of their number (a zoom) show at once.
+            readonly property int tickCount: view.duration > 0 ? Math.min(200, Math.ceil(view.visibleDuration / ruler.step) + 2) : 0
+            property int builtTickCount: 0
+            onTickCountChanged: {
+                if (tickCount <= builtTickCount || builtTickCount > 0)
+                    builtTickCount = tickCount;
+                else
+                    tickBuilder.start();
+            }
+            Timer {
+                id: tickBuilder
+                interval: 0
+                onTriggered: ruler.builtTickCount = ruler.tickCount
+            }
             Repeater {
-                model: view.duration > 0 ? Math.min(200, Math.ceil(view.visibleDuration / ruler.step) + 2) : 0
+                model: ruler.builtTickCount
                 delegate: Item {
                     required property int index
                     readonly property real t: (Math.floor(view.offset / ruler.step) + index) * ruler.step
@@ -258,7 +289,7 @@ Item {
                 // nothing until its first paint, so the row keeps what it shows until the new
                 // columns are drawn.
                 Repeater {
-                    model: view.rows.length
+                    model: view.builtRowCount
                     delegate: Rectangle {
                         required property int index
                         readonly property var modelData: view.rows[index] || ({})

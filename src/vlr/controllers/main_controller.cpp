@@ -92,6 +92,20 @@ void shut_down_live_workspaces_at_exit() {
     }
 }
 
+// The script engine compiles a function to machine code once it has run a few times (3 by
+// default). Opening a file builds much of the window at once, and hundreds of functions would be
+// compiled in that one turn of the event loop, each compilation changing the process's memory map:
+// a change that waits for every thread decoding the file to leave the map, so the window froze. Only
+// functions that run often (the waveform's painting) are compiled; the rest are interpreted, as they
+// are on their first runs anyway. A value the user set stays.
+constexpr char SCRIPT_COMPILE_THRESHOLD_VARIABLE[] = "QV4_JIT_CALL_THRESHOLD";
+constexpr char SCRIPT_COMPILE_THRESHOLD[] = "100";
+
+void hold_back_script_compiler() {
+    if (!qEnvironmentVariableIsSet(SCRIPT_COMPILE_THRESHOLD_VARIABLE))
+        qputenv(SCRIPT_COMPILE_THRESHOLD_VARIABLE, SCRIPT_COMPILE_THRESHOLD);
+}
+
 }  // namespace
 
 class MainController::WorkspaceExitGuard {
@@ -131,6 +145,7 @@ bool MainController::is_project_file(const QString& path) {
 
 MainController::MainController(QGuiApplication* app, Options options)
     : app_(app), initial_file_(std::move(options.initial_file)) {
+    if (!options.engine) hold_back_script_compiler();
     if (options.engine) {
         engine_ = options.engine;
     } else {
