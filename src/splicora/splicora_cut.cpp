@@ -13,9 +13,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace splicora {
 
@@ -43,6 +49,86 @@ std::string incomplete_video_message(long long written, std::size_t planned, con
     return "Only " + std::to_string(written) + " of the " + std::to_string(planned) +
            " video frames of the kept ranges could be written to " + target + ": the export is incomplete";
 }
+// Makes the packets of the streams other than the video (sound, subtitles) for a segment on a
+// thread of its own while the video cutter makes the video's: copying the sound next to each cut
+// decodes and encodes it again, which would otherwise wait for the video and leave its encoder
+// without pictures. The generators are independent of each other (each reads the source through
+// its own reader or the index) and are still called in order, one segment at a time; their packets
+// are muxed in the same order as before, so the output is the same.
+class SideStreams {
+public:
+    explicit SideStreams(bool wanted) : wanted_(wanted) {}
+    ~SideStreams() {
+        if (!thread_.joinable()) return;
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();  // after the work under way
+    }
+    SideStreams(const SideStreams&) = delete;
+    SideStreams& operator=(const SideStreams&) = delete;
+
+    // Starts `work` on the thread; false when there is no thread for it (the caller does the work).
+    bool start(std::function<void()> work) {
+        if (!wanted_) return false;
+        if (!thread_.joinable()) {
+            try {
+                thread_ = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                wanted_ = false;
+                return false;
+            }
+        }
+        {
+            std::lock_guard lock(mutex_);
+            work_ = std::move(work);
+            busy_ = true;
+        }
+        changed_.notify_all();
+        return true;
+    }
+    // Waits for the work started last; throws what it threw.
+    void wait() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !busy_; });
+        if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [&] { return stop_ || busy_; });
+            if (!busy_) return;
+            std::function<void()> work = std::move(work_);
+            work_ = nullptr;
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                work();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            work = nullptr;
+            lock.lock();
+            error_ = error;
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    bool wanted_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::function<void()> work_;
+    bool busy_ = false;
+    bool stop_ = false;
+    std::exception_ptr error_;
+    std::thread thread_;
+};
+
 // Pictures decoded to find whether a stream without presentation times shows them reordered.
 constexpr int REORDER_PROBE_PICTURES = 60;
 
@@ -580,6 +666,10 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                     ++packets_per_stream[static_cast<std::size_t>(pkt->stream_index)];
                 output.mux(std::move(pkt));
             };
+            // The packets of a segment, by generator. The thread beside is declared after them
+            // and the generators: whatever ends the loop, it ends before they do.
+            std::vector<PacketList> made;
+            SideStreams side_streams(video_cutter && generators.size() > 1);
             for (const CutSegment& c : cut_segments) {
                 throw_if_cancelled(cancel_object);
                 piece_base = static_cast<long long>(previously_done_segments) * steps;
@@ -591,9 +681,24 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                                 c.start_time.to_string().c_str(), c.end_time.to_string().c_str());
                     continue;
                 }
-                for (auto& g : generators) {
-                    const bool video = g.get() == video_cutter;
-                    for (auto& pkt : g->segment(c)) {
+                // The video's packets of the segment are made here, the other streams' meanwhile
+                // beside them (see SideStreams); all are muxed in the generators' order.
+                made.clear();
+                made.resize(generators.size());
+                const bool beside = side_streams.start([&] {
+                    for (std::size_t i = 0; i < generators.size(); ++i)
+                        if (generators[i].get() != video_cutter) made[i] = generators[i]->segment(c);
+                });
+                for (std::size_t i = 0; i < generators.size(); ++i) {
+                    const bool video = generators[i].get() == video_cutter;
+                    if (video) {
+                        made[i] = generators[i]->segment(c);
+                    } else if (beside) {
+                        side_streams.wait();
+                    } else {
+                        made[i] = generators[i]->segment(c);
+                    }
+                    for (auto& pkt : made[i]) {
                         throw_if_cancelled(cancel_object);
                         mux(std::move(pkt), video);
                     }

@@ -567,6 +567,43 @@ TEST(EngineRun, FailuresLeaveNoFileAndTheSourceIsNeverOverwritten) {
     EXPECT_EQ(files_in(dir), 1u);
 }
 
+// The streams beside the video (sound, subtitles, the application's own) make their packets of a
+// segment on a thread of their own while the video's are cut: one that fails in any segment fails
+// the export with its message as before, no later segment is asked of it, and no file is left.
+TEST(EngineRun, AFailureOfAStreamBesideTheVideoFailsTheExport) {
+    class FailingStream : public StreamGenerator {
+    public:
+        FailingStream(int fail_at, int& calls) : fail_at_(fail_at), calls_(calls) {}
+        PacketList segment(const CutSegment&) override {
+            if (++calls_ == fail_at_) throw std::runtime_error("the stream beside failed");
+            return {};
+        }
+        PacketList finish() override { return {}; }
+
+    private:
+        int fail_at_;
+        int& calls_;
+    };
+    MediaContainer mc(h264_source().string());
+    const fs::path dir = vlr::test::scratch_dir("cut_side_stream_failure");
+    const AudioExportInfo audio = passthru_all(mc);
+    for (const int fail_at : {1, 3}) {
+        SCOPED_TRACE(fail_at);
+        int calls = 0;
+        const std::vector<StreamGeneratorFactory> factories = {
+            [&](OutputContainer&) { return std::make_unique<FailingStream>(fail_at, calls); }};
+        try {
+            splicora_cut(mc, {{F(1, 2), F(17, 5)}, {F(21, 5), mc.duration}}, (dir / "out.mp4").string(),
+                         {.audio_export_info = &audio, .external_generator_factories = &factories});
+            ADD_FAILURE() << "the export did not fail";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "the stream beside failed");
+        }
+        EXPECT_EQ(calls, fail_at);
+        EXPECT_EQ(files_in(dir), 0u);
+    }
+}
+
 // Scrambled bytes inside the group at 2-3 s: in a transport stream, in the payload of a stretch of
 // its packets; in MP4 (whose copied packets keep their unit lengths), across a stretch of samples.
 TEST(EngineRun, DamagedPacketsAreSkipped) {
