@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace vlr;
@@ -156,10 +158,12 @@ struct WindowOpen {
     double stall_ms = 0.0;     // the longest gap between two ticks of the GUI thread's 1 ms timer
     double busy_ms = 0.0;      // the most processor time the GUI thread spent between two ticks
     long peak_kib = 0;         // the process's peak resident memory
+    long before_kib = 0;       // resident memory with the window up, before the open
+    long after_kib = 0;        // resident memory once the whole waveform is drawn
 };
 
 constexpr char WINDOW_OPEN_ARG[] = "--open-in-window";
-constexpr char WINDOW_OPEN_LINE[] = "window open: %lf %lf %lf %lf %ld";
+constexpr char WINDOW_OPEN_LINE[] = "window open: %lf %lf %lf %lf %ld %ld %ld";
 
 QQuickItem* visible_item(QQuickItem* item, const char* name) {
     if (!item || !item->isVisible()) return nullptr;
@@ -168,6 +172,49 @@ QQuickItem* visible_item(QQuickItem* item, const char* name) {
         if (QQuickItem* found = visible_item(child, name)) return found;
     return nullptr;
 }
+
+// The resident memory of this process, watched every 10 ms from a thread of its own while a recording
+// opens: the highest figure seen, what it was made of then (anonymous memory, that is the heap and
+// the GL buffers of a software renderer; mapped files, such as the libraries; shared memory, such
+// as the window's pixels given to the X server) and when it was seen.
+class MemoryWatch {
+public:
+    struct Sample {
+        long rss_kib = 0, anon_kib = 0, file_kib = 0, shmem_kib = 0;
+        double at = 0.0;  // s from the start of the watch
+    };
+    MemoryWatch() {
+        clock_.start();
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                take();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~MemoryWatch() { finish(); }
+    Sample finish() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        return highest_;
+    }
+
+private:
+    void take() {
+        Sample now;
+        now.rss_kib = bench::resident_memory_kib();
+        if (now.rss_kib <= highest_.rss_kib) return;
+        now.anon_kib = bench::status_kib("RssAnon:");
+        now.file_kib = bench::status_kib("RssFile:");
+        now.shmem_kib = bench::status_kib("RssShmem:");
+        now.at = static_cast<double>(clock_.elapsed()) / 1000.0;
+        highest_ = now;
+    }
+    QElapsedTimer clock_;
+    std::atomic<bool> stop_{false};
+    Sample highest_;
+    std::thread thread_;
+};
 
 // Runs the event loop, waiting for events as the program's own loop does (spin_until's loop never
 // waits), until `done` holds, checked every 5 ms; false after `timeout_ms`.
@@ -216,6 +263,8 @@ int open_in_window(TimingApplication& app, const char* file) {
     wait_until([&] { return settling.elapsed() >= 1000; });
 
     WindowOpen r;
+    r.before_kib = bench::resident_memory_kib();
+    MemoryWatch watch;
     double busy_at_tick = gui_thread_busy_ms();
     QElapsedTimer since_tick;
     QElapsedTimer clock;
@@ -252,13 +301,23 @@ int open_in_window(TimingApplication& app, const char* file) {
     wait_until([&] { return clock.elapsed() - done_at >= 200; });
     ticker.stop();
     r.peak_kib = bench::peak_memory_kib();
+    const MemoryWatch::Sample highest = watch.finish();
+    r.after_kib = bench::resident_memory_kib();
+    const auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
+    std::fprintf(stderr,
+                 "  %s in a %dx%d window on the %s platform: the highest resident memory seen %.1f MiB, %.2f s "
+                 "after the open (%.1f MiB anonymous, %.1f MiB mapped files, %.1f MiB shared)\n",
+                 fs::path(file).filename().c_str(), window->width(), window->height(),
+                 QGuiApplication::platformName().toStdString().c_str(), mib(highest.rss_kib), highest.at,
+                 mib(highest.anon_kib), mib(highest.file_kib), mib(highest.shmem_kib));
     shell->shutdown();
     if (!ok) {
         std::fprintf(stderr, "%s did not open in the window (status %s)\n", file,
                      media->property("mediaStatus").toString().toStdString().c_str());
         return 1;
     }
-    std::printf(WINDOW_OPEN_LINE, r.first_frame, r.waveform, r.stall_ms, r.busy_ms, r.peak_kib);
+    std::printf(WINDOW_OPEN_LINE, r.first_frame, r.waveform, r.stall_ms, r.busy_ms, r.peak_kib, r.before_kib,
+                r.after_kib);
     std::printf("\n");
     return 0;
 }
@@ -273,7 +332,7 @@ WindowOpen window_open(const char* self, const fs::path& file) {
     std::array<char, 512> line{};
     while (child && std::fgets(line.data(), line.size(), child))
         read = read || std::sscanf(line.data(), WINDOW_OPEN_LINE, &r.first_frame, &r.waveform, &r.stall_ms, &r.busy_ms,
-                                   &r.peak_kib) == 5;
+                                   &r.peak_kib, &r.before_kib, &r.after_kib) == 7;
     if (!child || pclose(child) != 0 || !read) {
         std::fprintf(stderr, "opening %s in the window failed\n", file.c_str());
         std::exit(1);
@@ -292,7 +351,8 @@ double open_long_recordings(const char* self) {
     double worst_stall = 0.0;
     double load = 0.0;
     getloadavg(&load, 1);
-    std::printf("long recordings in the window (load %.1f):\n", load);
+    std::printf("long recordings in the window (%s platform, load %.1f):\n",
+                QGuiApplication::platformName().toStdString().c_str(), load);
     for (std::size_t i = 0; i < LENGTHS.size(); ++i) {
         const fs::path file = bench::joined_recording(LENGTHS[i].pieces);
         opened[i] = window_open(self, file);
@@ -313,9 +373,11 @@ double open_long_recordings(const char* self) {
                      " MiB a minute beyond the 10-minute peak";
         std::printf(
             "%s in the window: first frame %.3f s, whole waveform %.3f s (ffmpeg's decode to 16 kHz mono %.3f s), "
-            "peak memory %.1f MiB (%.2f MiB a minute%s), GUI thread stalled %.1f ms at most (busy %.1f ms)\n",
+            "peak memory %.1f MiB (%.2f MiB a minute%s; %.1f MiB before the open, %.1f MiB once the waveform is "
+            "drawn), GUI thread stalled %.1f ms at most (busy %.1f ms)\n",
             LENGTHS[i].name, r.first_frame, r.waveform, ffmpeg, peak_mib, peak_mib / minutes, beyond.c_str(),
-            r.stall_ms, r.busy_ms);
+            static_cast<double>(r.before_kib) / 1024.0, static_cast<double>(r.after_kib) / 1024.0, r.stall_ms,
+            r.busy_ms);
         worst_stall = std::max(worst_stall, r.stall_ms);
     }
     const double minutes = 2.0 * (LENGTHS.back().pieces - LENGTHS.front().pieces);
@@ -330,7 +392,9 @@ double open_long_recordings(const char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless another platform is asked for (QT_QPA_PLATFORM=xcb with DISPLAY set opens the
+    // long recordings in a real window, with the scene drawn by the window's own GL).
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     qputenv("VLR_AUDIO_DISABLE", "1");
     TimingApplication app(argc, argv);
     if (argc == 3 && std::string(argv[1]) == WINDOW_OPEN_ARG) return open_in_window(app, argv[2]);

@@ -152,11 +152,13 @@ void MediaModel::handle_audio_progress(int track_index, const QVariant& progress
 
 namespace {
 
-// The most bytes of chunks under way (being decoded, decoded and waiting for their placement,
-// placed and waiting for their resampling) at once once the result is full: 4 chunks of 48 kHz
-// audio. The memory a long track needs most is needed at its end, when the whole result is there
-// beside the last chunks; before that, the part of the result not yet filled holds more chunks
-// under way (each with its buffers at both rates) without raising that most.
+// The chunks under way (being decoded, decoded and waiting for their placement, placed and waiting
+// for their resampling) at most once the result is nearly full: one decoding while the one before
+// it is placed and resampled. The memory a long track needs most is needed at its end, when the
+// whole result is there beside the last chunks; before that, the part of the result not yet
+// filled and DECODED_AHEAD_BYTES beyond it hold more chunks under way (each with its buffers at
+// both rates), so that the memory in use stays within those bytes above the whole result.
+constexpr std::size_t CHUNKS_AHEAD_AT_THE_END = 2;
 constexpr double DECODED_AHEAD_BYTES = 48.0 * 1024 * 1024;
 
 // The chunks of one track's analysis audio, made by the preparing thread and any number of helper
@@ -200,6 +202,7 @@ struct ChunkedAnalysis {
     std::vector<std::size_t> offsets;            // of each chunk's 16 kHz samples in `audio`
     std::size_t total = 0;                       // 16 kHz samples in all
     std::vector<std::int16_t>* audio = nullptr;  // used by the one appending thread
+    std::shared_ptr<const void> audio_owner;     // what keeps `audio`, for the tree to read it
     PartialMaxTree* tree = nullptr;              // told of each chunk's final samples, from any thread
     bool tree_started = false;                   // no chunk is resampled before
     MediaModel::PartialAudioReport partial;      // told of each chunk's final samples, from any thread
@@ -228,7 +231,7 @@ struct ChunkedAnalysis {
     std::size_t count() const { return starts.size(); }
     // Chunks under way at most now (decoding started, not yet appended): `ahead`, or as many as
     // DECODED_AHEAD_BYTES and the result's room not yet filled hold at all they hold, when that
-    // is more (so that the memory in use while the result fills stays below that at its end).
+    // is more.
     std::size_t ahead_now() const {
         if (next_append >= count() || chunk_room <= 0.0) return ahead;
         const double unfilled = static_cast<double>(total - offsets[next_append]) * sizeof(std::int16_t);
@@ -361,9 +364,14 @@ struct ChunkedAnalysis {
                     std::vector<float> chunk = std::move(*resampled[k]);
                     resampled[k].reset();
                     if (!unlocked(lock, k, [&] {
+                            // Within the room reserved for the whole result, so that the samples the
+                            // tree reads stay where they are.
                             const std::size_t at = audio->size();
+                            if (chunk.size() > audio->capacity() - at)
+                                throw std::logic_error("analysis audio longer than its chunks' lengths");
                             audio->resize(at + chunk.size());
                             AnalysisSamples::to_samples(chunk, audio->data() + at);
+                            tree->published(audio_owner, audio->data(), audio->size());
                         }))
                         return Step::FINISHED;
                     --busy;
@@ -530,8 +538,7 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     // A chunk decoded ahead holds its samples at the source rate with a second before and after it.
     const double chunk_bytes =
         (ANALYSIS_CHUNK_DURATION + 2.25) * static_cast<double>(std::max(source_rate, 1)) * sizeof(float);
-    job->ahead =
-        std::min(job->ahead, std::max<std::size_t>(2, static_cast<std::size_t>(DECODED_AHEAD_BYTES / chunk_bytes)));
+    job->ahead = std::min(job->ahead, CHUNKS_AHEAD_AT_THE_END);
     // Beside its buffer at the source rate, a chunk under way holds one at 16 kHz and the part of
     // the result it is appended to.
     job->chunk_room =
@@ -549,6 +556,7 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     audio->storage().reserve(job->total);
     if (!tree) tree = std::make_shared<PartialMaxTree>();
     job->audio = &audio->storage();
+    job->audio_owner = audio;
     job->tree = tree.get();
     job->decoded.resize(starts.size());
     job->placed.resize(starts.size());
@@ -617,7 +625,7 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     splicora::release_freed_memory();
     if (was_cancelled) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     if (error) std::rethrow_exception(error);
-    MaxTreeBuffer max_tree = tree->finish(*audio);
+    MaxTreeBuffer max_tree = tree->finish(SampleBuffer(audio));
     if (progress && total_duration > 0 && reported < starts.size()) progress(1.0);
     return TrackAudioResult{track, std::nullopt, std::move(audio), std::move(max_tree)};
 }

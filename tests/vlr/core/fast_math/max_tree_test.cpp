@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -33,14 +34,20 @@ TEST(CompactMaxTree, ReadsAsTheArrayOfBuildMaxTreeAtEveryLength) {
         std::vector<std::int16_t> samples = noise(count, static_cast<unsigned>(count) + 1);
         if (count > 5) samples[5] = -32768;  // the loudest sample there is
         const std::vector<float> array = build_max_tree(floats_of(samples));
-        for (const MaxTree& tree : {MaxTree::of_samples(samples), MaxTree::of_values(floats_of(samples))}) {
+        const auto kept = std::make_shared<const std::vector<std::int16_t>>(samples);
+        for (const MaxTree& tree : {MaxTree::of_samples(samples), MaxTree::of_values(floats_of(samples)),
+                                    MaxTree::over_samples(kept, *kept)}) {
             ASSERT_EQ(tree.size(), array.size()) << count;
             EXPECT_EQ(tree.leaf_offset(), array.size() / 2) << count;
             EXPECT_EQ(tree.to_array(), array) << count;
             for (std::size_t i = 0; i < array.size() + 3; ++i)
                 ASSERT_EQ(tree[i], i < array.size() ? array[i] : 0.0f) << count << " element " << i;
         }
-        if (count == 100003u) EXPECT_LT(MaxTree::of_samples(samples).byte_size() * 2, array.size() * sizeof(float));
+        if (count == 100003u) {
+            EXPECT_LT(MaxTree::of_samples(samples).byte_size() * 2, array.size() * sizeof(float));
+            // Over the samples it keeps an eighth of the values of the compact tree, about.
+            EXPECT_LT(MaxTree::over_samples(kept, *kept).byte_size() * 7, MaxTree::of_samples(samples).byte_size());
+        }
     }
 }
 
@@ -49,18 +56,19 @@ TEST(CompactMaxTree, ReadsAsTheArrayOfBuildMaxTreeAtEveryLength) {
 TEST(CompactMaxTree, DrawsTheSameColumnsAsTheArray) {
     const std::vector<std::int16_t> samples = noise(16000 * 7 + 5, 3);  // 7 s and a short last leaf
     const std::vector<float> array = build_max_tree(floats_of(samples));
-    const MaxTree tree = MaxTree::of_samples(samples);
-    for (const double zoom : {0.0005, 0.0013, 0.01, 0.1, 7.0 / 300}) {
-        for (const double level : {0.3, 1.0, 2.5}) {
-            for (const int height : {17, 68}) {
-                std::vector<std::int32_t> from_array(320), from_tree(320, -1);
-                fast_math::calc_waveform_loop(320, height, level, -0.01, zoom, std::span<const float>(array),
-                                              from_array);
-                fast_math::calc_waveform_loop(320, height, level, -0.01, zoom, tree, from_tree);
-                EXPECT_EQ(from_tree, from_array) << zoom << " " << level << " " << height;
+    const auto kept = std::make_shared<const std::vector<std::int16_t>>(samples);
+    for (const MaxTree& tree : {MaxTree::of_samples(samples), MaxTree::over_samples(kept, *kept)})
+        for (const double zoom : {0.0005, 0.0013, 0.01, 0.1, 7.0 / 300}) {
+            for (const double level : {0.3, 1.0, 2.5}) {
+                for (const int height : {17, 68}) {
+                    std::vector<std::int32_t> from_array(320), from_tree(320, -1);
+                    fast_math::calc_waveform_loop(320, height, level, -0.01, zoom, std::span<const float>(array),
+                                                  from_array);
+                    fast_math::calc_waveform_loop(320, height, level, -0.01, zoom, tree, from_tree);
+                    EXPECT_EQ(from_tree, from_array) << zoom << " " << level << " " << height;
+                }
             }
         }
-    }
 }
 
 // Built in parts, as audio arrives: the leaves of each part and their ancestors, in any order.
@@ -78,6 +86,12 @@ TEST(CompactMaxTree, LeavesWrittenInPartsGiveTheWholeTree) {
     }
     EXPECT_EQ(tree, MaxTree::of_samples(samples));
     EXPECT_EQ(tree.to_array(), build_max_tree(values));
+    // A tree over the samples equals it, value for value; other samples do not.
+    const auto kept = std::make_shared<const std::vector<std::int16_t>>(samples);
+    EXPECT_EQ(MaxTree::over_samples(kept, *kept), tree);
+    std::vector<std::int16_t> changed = samples;
+    changed[8 * 500 + 3] = 32767;
+    EXPECT_FALSE(MaxTree::over_samples(kept, changed) == tree);
 }
 
 // A tree given as an array keeps its values, whatever they are, and compares by value.

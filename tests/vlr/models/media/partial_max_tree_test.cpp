@@ -100,6 +100,51 @@ TEST(PartialMaxTree, WhatHasNotArrivedIsSilenceAndLaterRangesJoinIt) {
     EXPECT_EQ(tree_of(partial), build_max_tree(audio));
 }
 
+// While the audio is made, each part of it is published once it is kept in the result (in order,
+// behind the parts added in any order): the tree then reads those leaves from the result and keeps
+// only the leaves of what is added and not yet published, drawing the same tree all along; the
+// finished tree reads the whole audio and keeps none of its leaves.
+TEST(PartialMaxTree, PublishedSamplesAreReadWhereTheAudioKeepsThem) {
+    const std::vector<float> audio = noise(8 * 9000 + 5, 13);
+    auto kept = std::make_shared<AnalysisSamples>();
+    kept->storage().reserve(audio.size());
+    PartialMaxTree partial;
+    partial.start(audio.size());
+    const Ranges ranges = cut_into(audio.size(), 4099);  // leaves shared between ranges
+    std::vector<float> arrived(audio.size(), 0.0f);
+    const auto add = [&](std::size_t r) {
+        const auto [start, end] = ranges[r];
+        partial.add(start, std::span<const float>(audio.data() + start, end - start));
+        std::copy(audio.begin() + static_cast<std::ptrdiff_t>(start), audio.begin() + static_cast<std::ptrdiff_t>(end),
+                  arrived.begin() + static_cast<std::ptrdiff_t>(start));
+    };
+    const auto publish = [&](std::size_t r) {
+        const auto [start, end] = ranges[r];
+        ASSERT_EQ(kept->size(), start);
+        kept->storage().resize(end);
+        AnalysisSamples::to_samples(std::span<const float>(audio.data() + start, end - start),
+                                    kept->storage().data() + start);
+        partial.published(kept, kept->storage().data(), kept->size());
+    };
+    // Two ranges ahead of the published ones, the later one first.
+    add(1);
+    add(0);
+    for (std::size_t r = 0; r < ranges.size(); ++r) {
+        if (r + 2 < ranges.size()) add(r + 2);
+        EXPECT_EQ(tree_of(partial), build_max_tree(arrived)) << "added up to " << r;
+        publish(r);
+        EXPECT_EQ(tree_of(partial), build_max_tree(arrived)) << "published " << r;
+    }
+    const MaxTreeBuffer finished = partial.finish(SampleBuffer(kept));
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->to_array(), build_max_tree(audio));
+    EXPECT_LT(finished->byte_size() * 7, MaxTree::of_samples(kept->samples()).byte_size());
+    // The tree keeps the audio it reads.
+    const std::vector<float> whole = finished->to_array();
+    kept.reset();
+    EXPECT_EQ(finished->to_array(), whole);
+}
+
 // Whatever the samples, the finished tree is build_max_tree's of the kept audio bit for bit: a leaf
 // that two ranges share is made again from the whole audio, as is the short last leaf.
 TEST(PartialMaxTree, TheFinishedTreeIsTheTreeOfTheWholeAudioBitForBit) {
