@@ -314,6 +314,7 @@ bool AudioPreviewEngine::initialize() {
 
 void AudioPreviewEngine::create_readers() {
     readers_.clear();
+    readers_positioned_ = false;
     // A file replaced since it was opened gets no readers: its kept packets are not what is there.
     if (check_source_replaced()) return;
     double global_offset = 0.0;
@@ -365,6 +366,9 @@ void AudioPreviewEngine::on_play_state_changed(bool playing) {
     playing_ = playing;
     logger().debug("on_play_state_changed: playing=%s", playing ? "True" : "False");
     if (!stream_) return;
+    // Sound starts where the playhead stands, not where readers made since the last seek stand.
+    if (playing && !readers_positioned_ && playback_model_ && !readers_.empty())
+        seek(playback_model_->get_playhead_at(options_.clock()));
     try {
         if (playing && !stream_->active()) {
             stream_->start();
@@ -402,6 +406,7 @@ void AudioPreviewEngine::seek(double time_value) {
             return;
         }
         for (auto& reader : readers_) reader->seek(local_time);
+        readers_positioned_ = true;
     } catch (const std::exception& e) {
         // The producer stays stopped until a seek completes.
         logger().error("Audio preview seek failed: %s", e.what());

@@ -284,6 +284,9 @@ private:
     bool told_sound_unavailable_ = false;
     std::atomic<double> speed_{1.0};
     TrackReaderList readers_;
+    // Whether the readers were sought since they were made: new readers stand at their file's start,
+    // which is not where a playhead restored from a project or kept across a reopen stands.
+    bool readers_positioned_ = false;
     PreviewMixer mixer_;
     // Stretched audio the output ring had no room for, written before the next block is mixed.
     std::vector<float> pending_;

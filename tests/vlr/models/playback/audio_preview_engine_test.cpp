@@ -487,6 +487,35 @@ TEST_F(AudioPreviewEngineTest, DriftAfterASeekAcrossAJoinConvergesWithoutAHardSe
     engine.reset();  // its producer asks the playback clock until it is joined
 }
 
+// A playhead set without a seek (a project's saved place, or the place kept when media opens again)
+// is where the sound starts, not the start of the first file, which new readers stand at.
+TEST_F(AudioPreviewEngineTest, PlayFromAPlayheadSetWithoutASeekStartsThere) {
+    vlr::test::LogCapture log;
+    ProjectModel project;
+    ASSERT_TRUE(project.open_media(playback_test::audio_clip("2", 440)));
+    ASSERT_TRUE(project.add_media(playback_test::audio_clip("4", 660)));
+    PlaybackModel playback(&project, nullptr, engine.get(), nullptr, clock.clock());
+    playback.set_join_model(project.join_model());
+    engine->set_join_model(project.join_model());
+    engine->set_project_model(&project);
+    engine->set_playback_model(&playback);
+    playback.set_media_container(project.media_container());
+    playback.set_playback_position(3.0);  // file 1, local 1.0
+    ASSERT_TRUE(playback.play());
+    EXPECT_EQ(engine->current_file_index(), 1);
+
+    std::vector<float> played;
+    for (int tenth = 0; tenth < 5; ++tenth) {
+        const std::vector<float> part = drain(RATE / 10, 5.0, &clock);
+        played.insert(played.end(), part.begin(), part.end());
+        playback.tick_playback();
+    }
+    const auto [frequency, bin] = dominant_frequency(played);
+    EXPECT_LE(std::abs(frequency - 660.0), bin);
+    EXPECT_FALSE(log.has_message(ENGINE_LOGGER, "HARD_SEEK"));
+    engine.reset();  // its producer asks the playback clock until it is joined
+}
+
 // A device that also plays while the producer reads the clock, as one can when the producer is
 // descheduled between reading the output's fill and reading the time: the drift it measures must
 // still be that of the audio, not of the moment it was interrupted.
