@@ -13,6 +13,7 @@
 // of the GUI thread from the open until the whole waveform is there (goal: 16 ms, one frame at 60 Hz).
 // Beside it the ffmpeg tool's whole decode of the same sound to 16 kHz mono. The memory a minute of
 // recording costs is the growth of the peak from 10 minutes to 2 hours.
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "bench_support.h"
@@ -181,6 +182,8 @@ class MemoryWatch {
 public:
     struct Sample {
         long rss_kib = 0, anon_kib = 0, file_kib = 0, shmem_kib = 0;
+        // The allocator's share of it: blocks in use, and blocks freed that it keeps for reuse.
+        long heap_used_kib = 0, heap_free_kib = 0;
         double at = 0.0;  // s from the start of the watch
     };
     MemoryWatch() {
@@ -207,6 +210,11 @@ private:
         now.anon_kib = bench::status_kib("RssAnon:");
         now.file_kib = bench::status_kib("RssFile:");
         now.shmem_kib = bench::status_kib("RssShmem:");
+#ifdef __GLIBC__
+        const struct mallinfo2 heap = mallinfo2();
+        now.heap_used_kib = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+        now.heap_free_kib = static_cast<long>(heap.fordblks / 1024);
+#endif
         now.at = static_cast<double>(clock_.elapsed()) / 1000.0;
         highest_ = now;
     }
@@ -264,6 +272,11 @@ int open_in_window(TimingApplication& app, const char* file) {
 
     WindowOpen r;
     r.before_kib = bench::resident_memory_kib();
+#ifdef __GLIBC__
+    const double heap_before_mib = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1048576.0;
+#else
+    const double heap_before_mib = 0.0;
+#endif
     MemoryWatch watch;
     double busy_at_tick = gui_thread_busy_ms();
     QElapsedTimer since_tick;
@@ -304,12 +317,16 @@ int open_in_window(TimingApplication& app, const char* file) {
     const MemoryWatch::Sample highest = watch.finish();
     r.after_kib = bench::resident_memory_kib();
     const auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
+    if (QQuickItem* video = visible_item(window->contentItem(), "videoPreview"))
+        std::fprintf(stderr, "  the picture is shown in %.0fx%.0f pixels\n", video->width(), video->height());
     std::fprintf(stderr,
                  "  %s in a %dx%d window on the %s platform: the highest resident memory seen %.1f MiB, %.2f s "
-                 "after the open (%.1f MiB anonymous, %.1f MiB mapped files, %.1f MiB shared)\n",
+                 "after the open (%.1f MiB anonymous, %.1f MiB mapped files, %.1f MiB shared; the allocator's blocks: "
+                 "%.1f MiB in use, %.1f MiB free; %.1f MiB in use before the open)\n",
                  fs::path(file).filename().c_str(), window->width(), window->height(),
                  QGuiApplication::platformName().toStdString().c_str(), mib(highest.rss_kib), highest.at,
-                 mib(highest.anon_kib), mib(highest.file_kib), mib(highest.shmem_kib));
+                 mib(highest.anon_kib), mib(highest.file_kib), mib(highest.shmem_kib), mib(highest.heap_used_kib),
+                 mib(highest.heap_free_kib), heap_before_mib);
     shell->shutdown();
     if (!ok) {
         std::fprintf(stderr, "%s did not open in the window (status %s)\n", file,

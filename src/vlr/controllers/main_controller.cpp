@@ -29,6 +29,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -98,12 +100,41 @@ void shut_down_live_workspaces_at_exit() {
 // a change that waits for every thread decoding the file to leave the map, so the window froze. Only
 // functions that run often (the waveform's painting) are compiled; the rest are interpreted, as they
 // are on their first runs anyway. A value the user set stays.
+// glibc's allocator gives a thread that finds the pools busy a pool of its own, up to eight per
+// processor: the preview's decoder threads, the chunks of analysis audio decoded on every processor
+// and the renderer's threads make tens of pools, and each keeps what was freed in it for the
+// threads that use it, some 25 MiB in all while a long file opens. A few pools serve the threads
+// that allocate at the same moment. A limit the user set stays.
+constexpr int MAX_ALLOCATOR_POOLS = 4;
+
+struct FewAllocatorPools {
+    FewAllocatorPools() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+        if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, MAX_ALLOCATOR_POOLS);
+#endif
+    }
+};
+// Set when the program starts, before its threads.
+const FewAllocatorPools few_allocator_pools;
+
 constexpr char SCRIPT_COMPILE_THRESHOLD_VARIABLE[] = "QV4_JIT_CALL_THRESHOLD";
 constexpr char SCRIPT_COMPILE_THRESHOLD[] = "100";
 
 void hold_back_script_compiler() {
     if (!qEnvironmentVariableIsSet(SCRIPT_COMPILE_THRESHOLD_VARIABLE))
         qputenv(SCRIPT_COMPILE_THRESHOLD_VARIABLE, SCRIPT_COMPILE_THRESHOLD);
+}
+
+// The scene graph packs the window's small pictures (icons) into one shared texture, by default as
+// large as the window rounded up to powers of two: 2048 x 2048 pixels at 1920 x 1080, 16 MiB held
+// twice with a software renderer (the scene graph's copy and the GL library's) for a few icons. One
+// of 512 x 512 holds them; larger pictures get textures of their own. A value the user set stays.
+constexpr std::array<const char*, 2> ATLAS_SIZE_VARIABLES{"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"};
+constexpr char ATLAS_SIZE[] = "512";
+
+void keep_texture_atlas_small() {
+    for (const char* variable : ATLAS_SIZE_VARIABLES)
+        if (!qEnvironmentVariableIsSet(variable)) qputenv(variable, ATLAS_SIZE);
 }
 
 }  // namespace
@@ -145,7 +176,10 @@ bool MainController::is_project_file(const QString& path) {
 
 MainController::MainController(QGuiApplication* app, Options options)
     : app_(app), initial_file_(std::move(options.initial_file)) {
-    if (!options.engine) hold_back_script_compiler();
+    if (!options.engine) {
+        hold_back_script_compiler();
+        keep_texture_atlas_small();
+    }
     if (options.engine) {
         engine_ = options.engine;
     } else {

@@ -571,14 +571,16 @@ void MediaSessionController::start_first_picture(const QString& path) {
     drop_first_picture();
     // A preview decoding on a device would not give the software decoder's pixels.
     if (parts_.preview_decode_engine->hardware_decoding() != models::HWACCEL_OFF) return;
+    // Made at the size the preview shows it, as the decode sessions make their pictures.
+    const std::pair<int, int> bound = parts_.frame_cache->picture_bound();
     models::Task task(
-        [](const TaskContext& context) {
+        [bound](const TaskContext& context) {
             const std::string path =
                 context.named_args.value(QString::fromLatin1(MEDIA_PATH_ARG)).toString().toStdString();
             // The first picture of a subtitle file would read all of it: its open fails without one.
             // (The probe reads a megabyte of the file: not on the window's thread.)
             if (!media::text_subtitle_format(path).empty()) return QVariant();
-            auto picture = models::decode_first_picture(path, context.is_cancelled);
+            auto picture = models::decode_first_picture(path, context.is_cancelled, bound);
             if (!picture) return QVariant();
             return QVariant::fromValue(std::shared_ptr<const models::FirstPicture>(
                 std::make_shared<models::FirstPicture>(std::move(*picture))));

@@ -159,7 +159,7 @@ namespace {
 // filled and DECODED_AHEAD_BYTES beyond it hold more chunks under way (each with its buffers at
 // both rates), so that the memory in use stays within those bytes above the whole result.
 constexpr std::size_t CHUNKS_AHEAD_AT_THE_END = 2;
-constexpr double DECODED_AHEAD_BYTES = 48.0 * 1024 * 1024;
+constexpr double DECODED_AHEAD_BYTES = 32.0 * 1024 * 1024;
 
 // The chunks of one track's analysis audio, made by the preparing thread and any number of helper
 // threads (none: the preparing thread alone, chunk after chunk): any thread decodes the next chunk

@@ -46,7 +46,8 @@ struct PacketsSeen {
 
 }  // namespace
 
-std::optional<FirstPicture> decode_first_picture(const std::string& path, const CancelChecker& is_cancelled) {
+std::optional<FirstPicture> decode_first_picture(const std::string& path, const CancelChecker& is_cancelled,
+                                                 std::pair<int, int> bound) {
     try {
         VideoInput input(path, std::nullopt);
         PacketsSeen seen;
@@ -63,7 +64,7 @@ std::optional<FirstPicture> decode_first_picture(const std::string& path, const 
         picture.pts = frame->pts;
         picture.start_dts = seen.start_dts;
         picture.frame_type = pict_type_to_string(static_cast<int>(frame->pict_type));
-        picture.image = input.to_rgb(frame);
+        picture.image = input.to_rgb(frame, bound);
         // Reads on until no packet to come can be shown before the picture; the pictures decoded
         // on the way are not needed.
         for (int decoded = 1; !seen.rest_after(picture.pts); ++decoded) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "vlr/core/workers.h"
 #include "vlr/models/preview/frame_image_cache.h"
@@ -35,8 +36,11 @@ struct FirstPicture {
 
 // Decodes the first picture in display order of the file's first video stream. None for a file
 // without video, one that does not open or decode, when cancelled, and whenever the picture could
-// be another than the decode sessions' frame 0. Never throws. Any thread.
-std::optional<FirstPicture> decode_first_picture(const std::string& path, const CancelChecker& is_cancelled = {});
+// be another than the decode sessions' frame 0. The picture is made no larger than `bound` (width,
+// height; 0 x 0 for the decoded size), as the decode sessions make theirs for the frame cache's
+// picture bound. Never throws. Any thread.
+std::optional<FirstPicture> decode_first_picture(const std::string& path, const CancelChecker& is_cancelled = {},
+                                                 std::pair<int, int> bound = {0, 0});
 
 // Whether the picture is the one a decode session of the indexed file stores as its local frame 0:
 // decoding for frame 0 starts at the packet the picture was decoded from, and the picture's time is

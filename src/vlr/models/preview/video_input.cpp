@@ -17,10 +17,11 @@ namespace vlr::models {
 
 namespace {
 
-// Frame threads of the preview's decoder. A few keep up with playback at 1080p, and each one holds
-// a decoding context and pictures of its own: the library's own choice, one per processor up to 16,
-// would hold many times the memory playback needs, beside a long file's analysis audio.
-constexpr unsigned MAX_DECODE_THREADS = 4;
+// Frame threads of the preview's decoder. Two keep up with playback at 1080p60 several times over,
+// and each one holds a decoding context and pictures of its own (some 8 MiB at 1080p): the
+// library's own choice, one per processor up to 16, would hold many times the memory playback
+// needs, beside a long file's analysis audio.
+constexpr unsigned MAX_DECODE_THREADS = 2;
 
 int decode_threads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DECODE_THREADS));

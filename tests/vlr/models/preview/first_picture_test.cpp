@@ -23,11 +23,13 @@ struct FrameZero {
     std::optional<std::string> frame_type;
 };
 
-// `until`: the frame to wait for (the window's end by default).
+// `until`: the frame to wait for (the window's end by default); `bound`: the size pictures are
+// shown at (the decoded size by default).
 FrameZero preview_frame_zero(const std::shared_ptr<splicora::MediaContainer>& container,
-                             std::optional<std::int64_t> until = std::nullopt) {
+                             std::optional<std::int64_t> until = std::nullopt, std::pair<int, int> bound = {0, 0}) {
     TaskManager tasks;
     auto cache = std::make_shared<FrameImageCache>();
+    cache->set_picture_bound(bound.first, bound.second);
     PreviewDecodeEngine engine(cache);
     engine.set_task_manager(&tasks);
     engine.set_media_container(container);
@@ -110,6 +112,22 @@ TEST(FirstPicture, IsThePreviewsFrameZeroOrNone) {
         EXPECT_EQ(early->frame_type, indexed.frame_type.value_or(""));
         EXPECT_TRUE(is_frame_zero(*early, *extract_session_params(container, 0)));
     }
+}
+
+// Made no larger than the size it is shown at, the picture is still the preview's frame 0 there.
+TEST(FirstPicture, AtTheSizeShownIsThePreviewsFrameZeroThere) {
+    const fs::path file = clip("first_h264_bframes.mp4", 3, h264_bframes());
+    const std::pair<int, int> bound{101, 40};
+    const std::optional<FirstPicture> early = decode_first_picture(file.string(), {}, bound);
+    ASSERT_TRUE(early.has_value());
+    const FrameZero indexed = preview_frame_zero(open_container(file), std::nullopt, bound);
+    ASSERT_NE(indexed.image, nullptr);
+    EXPECT_TRUE(early->image->reduced());
+    EXPECT_LE(early->image->width(), bound.first);
+    EXPECT_LE(early->image->height(), bound.second);
+    EXPECT_EQ(early->image->width(), indexed.image->width());
+    EXPECT_EQ(early->image->height(), indexed.image->height());
+    EXPECT_TRUE(image_bytes(*early->image) == image_bytes(*indexed.image)) << "another picture";
 }
 
 TEST(FirstPicture, IsNotTakenForAnotherFilesOrAnotherFrame) {
