@@ -97,7 +97,7 @@ int sync_fd(int fd) {
 
 // Once this many bytes are written past the last such point, the file system is asked to start
 // writing them to the disk, so that the flush that ends the file finds most of them written.
-constexpr std::uint64_t WRITE_BACK_BYTES = std::uint64_t{64} << 20;
+constexpr std::uint64_t WRITE_BACK_BYTES = std::uint64_t{16} << 20;
 
 // A temporary file created exclusively beside the output (".<name>.repair-<pid>-XXXXXX", mode 0666
 // less the umask, as any new file) and kept open for writing; removed by the owner unless
@@ -234,6 +234,8 @@ public:
             throw std::bad_alloc();
         }
         out_->pb->seekable = AVIO_SEEKABLE_NORMAL;
+        // The muxer marks a point to flush at after every packet; the writes wait for a full buffer.
+        out_->pb->min_packet_size = WRITE_BUFFER_BYTES;
         out_->flags |= AVFMT_FLAG_CUSTOM_IO;
         const int header = avformat_write_header(out_.get(), nullptr);
         throw_if_write_failed();
@@ -307,7 +309,7 @@ private:
     }
 
     // Bytes the muxer hands over are written to the file in pieces of up to this size.
-    static constexpr int WRITE_BUFFER_BYTES = 4 << 20;
+    static constexpr int WRITE_BUFFER_BYTES = 1 << 20;
 
     fs::path output_;
     TemporaryOutput temp_;
