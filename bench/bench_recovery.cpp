@@ -1,22 +1,28 @@
 // Repair of a 10-minute 1080p H.264 + AAC recording and of a 5-minute 1080p H.264 + Opus recording,
-// each cut off before its index (and, with VLR_BENCH_REPAIR_MINUTES set, of a recording of that many
-// minutes at a camera's bit rate, 12 Mbit/s: 30 minutes make about 2.7 GB; its files are deleted
-// once measured): the throughput in MB/s of damaged file and the peak memory of the
-// repair, beside two floors measured on the same files: reading the damaged file once, and the
-// ffmpeg tool copying the intact recording's streams into a new MP4 (what a repair writes). Every
-// figure is the best of three runs with the files in the page cache. Memory is sampled from /proc while the repair
-// runs: the process's own (anonymous) memory, which is what the repair needs, and its whole resident
-// size, which also counts the pages of the mapped damaged file (page cache the kernel can drop).
+// each cut off before its index (and, with VLR_BENCH_REPAIR_MINUTES set, of recordings of those
+// many minutes at a camera's bit rate, 12 Mbit/s: "5,30,50" make about 0.46, 2.7 and 4.6 GB; their
+// files are deleted once measured): the throughput in MB/s of damaged file and the peak memory of
+// the repair, beside floors measured on the same files: reading the damaged file once, and the
+// ffmpeg tool copying the intact recording's streams into a new MP4 (what a repair writes), also
+// with its output then flushed to the disk, as the repair flushes its own. Repair and copy run in
+// turns, RUNS times each, with the files in the page cache; the best and the median run are given.
+// The long recordings are given beside the target throughput another repair tool reaches on
+// recordings of those sizes. Memory is sampled from /proc while the repair runs: the process's own
+// (anonymous) memory, which is what the repair needs, and its whole resident size, which also
+// counts the pages of the mapped damaged file (page cache the kernel can drop).
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,14 +86,20 @@ void settle(const fs::path& file) {
     ::close(fd);
 }
 
-// The minutes of the long recording to measure, from VLR_BENCH_REPAIR_MINUTES; 0 when unset.
-int long_recording_minutes() {
+// The minutes of the long recordings to measure, from VLR_BENCH_REPAIR_MINUTES ("30" or "5,30,50");
+// none when unset.
+std::vector<int> long_recording_minutes() {
     const char* value = std::getenv("VLR_BENCH_REPAIR_MINUTES");
-    if (!value || !*value) return 0;
-    const int minutes = std::atoi(value);
-    if (minutes <= 0) {
-        std::fprintf(stderr, "VLR_BENCH_REPAIR_MINUTES must be a number of minutes\n");
-        std::exit(1);
+    std::vector<int> minutes;
+    if (!value || !*value) return minutes;
+    std::stringstream list(value);
+    for (std::string item; std::getline(list, item, ',');) {
+        const int m = std::atoi(item.c_str());
+        if (m <= 0) {
+            std::fprintf(stderr, "VLR_BENCH_REPAIR_MINUTES must be minutes, separated by commas\n");
+            std::exit(1);
+        }
+        minutes.push_back(m);
     }
     return minutes;
 }
@@ -104,10 +116,18 @@ long status_kb(const char* field) {
 }
 
 struct Figures {
-    double megabytes_per_second = 0;
+    double megabytes_per_second = 0;  // the best run
+    double median_megabytes_per_second = 0;
+    double copy_megabytes_per_second = 0;          // ffmpeg -c copy, best run
+    double copy_flushed_megabytes_per_second = 0;  // the same with its output flushed to the disk
 };
 
-constexpr int RUNS = 3;
+constexpr int RUNS = 5;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // MB/s of reading `file` once from start to end, best of RUNS.
 double read_once_rate(const fs::path& file) {
@@ -130,51 +150,89 @@ double read_once_rate(const fs::path& file) {
     return static_cast<double>(fs::file_size(file)) / 1e6 / best;
 }
 
-// MB/s of damaged file for the ffmpeg tool copying the intact recording's streams into an MP4.
-double ffmpeg_copy_rate(const fs::path& intact, const fs::path& damaged) {
-    const fs::path output = bench::cache_dir() / "repair-ffmpeg-copy.mp4";
-    const double secs = bench::best_run_seconds(
-        {"ffmpeg", "-y", "-v", "error", "-nostdin", "-i", intact.string(), "-map", "0", "-c", "copy", output.string()},
-        RUNS);
-    fs::remove(output);
-    return static_cast<double>(fs::file_size(damaged)) / 1e6 / secs;
-}
-
-// Repairs `damaged` with `reference` and prints what it took; absent when the repair fails.
-std::optional<Figures> measure(const char* label, const fs::path& damaged, const fs::path& reference) {
+// Repairs `damaged` with `reference` and copies `intact` with the ffmpeg tool, in turns, and prints
+// what the repair took; absent when the repair fails.
+std::optional<Figures> measure(const char* label, const fs::path& damaged, const fs::path& reference,
+                               const fs::path& intact) {
     const fs::path output = bench::cache_dir() / "repair-out.mp4";
+    const fs::path copy = bench::cache_dir() / "repair-ffmpeg-copy.mp4";
     const double megabytes = static_cast<double>(fs::file_size(damaged)) / 1e6;
 
     const long anon_before = status_kb("RssAnon");
-    std::atomic<bool> running{true};
+    std::atomic<bool> running{false};
     long anon_peak = anon_before;
     long rss_peak = status_kb("VmRSS");
+    std::atomic<bool> done{false};
     std::thread sampler([&] {
-        while (running) {
-            anon_peak = std::max(anon_peak, status_kb("RssAnon"));
-            rss_peak = std::max(rss_peak, status_kb("VmRSS"));
+        while (!done) {
+            if (running) {
+                anon_peak = std::max(anon_peak, status_kb("RssAnon"));
+                rss_peak = std::max(rss_peak, status_kb("VmRSS"));
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });
     media::RecoveryResult result;
-    double secs = 1e300;
-    for (int run = 0; run < RUNS; ++run)
-        secs = std::min(secs, bench::seconds([&] { result = media::recover_media(damaged, reference, output); }));
-    running = false;
+    std::vector<double> repair_secs, copy_secs, flushed_secs;
+    for (int run = 0; run < RUNS; ++run) {
+        running = true;
+        repair_secs.push_back(bench::seconds([&] { result = media::recover_media(damaged, reference, output); }));
+        running = false;
+        fs::remove(output);
+        if (!result.success) break;
+        const double copy_only = bench::best_run_seconds({"ffmpeg", "-y", "-v", "error", "-nostdin", "-i",
+                                                          intact.string(), "-map", "0", "-c", "copy", copy.string()},
+                                                         1);
+        copy_secs.push_back(copy_only);
+        flushed_secs.push_back(copy_only + bench::seconds([&] { settle(copy); }));
+        fs::remove(copy);
+    }
+    done = true;
     sampler.join();
-    fs::remove(output);
     if (!result.success) {
         std::fprintf(stderr, "%s repair failed: %s\n", label, result.error.value_or("").c_str());
         return std::nullopt;
     }
+    const double best = *std::min_element(repair_secs.begin(), repair_secs.end());
     const double anon_mb = static_cast<double>(anon_peak - anon_before) / 1024.0;
-    std::printf("%s: damaged file %.1f MB, %lld video and %lld audio frames, %.2f s\n", label, megabytes,
-                static_cast<long long>(result.video_frames), static_cast<long long>(result.audio_frames), secs);
+    std::printf("%s: damaged file %.1f MB, %lld video and %lld audio frames, %.2f s (median %.2f s)\n", label,
+                megabytes, static_cast<long long>(result.video_frames), static_cast<long long>(result.audio_frames),
+                best, median(repair_secs));
     std::printf(
         "%s: peak memory of the repair %.1f MB (%.3f of the file); peak resident size with mapped file pages "
         "%.1f MB\n",
         label, anon_mb, anon_mb / megabytes, static_cast<double>(rss_peak) / 1024.0);
-    return Figures{megabytes / secs};
+    Figures f;
+    f.megabytes_per_second = megabytes / best;
+    f.median_megabytes_per_second = megabytes / median(repair_secs);
+    f.copy_megabytes_per_second = megabytes / *std::min_element(copy_secs.begin(), copy_secs.end());
+    f.copy_flushed_megabytes_per_second = megabytes / *std::min_element(flushed_secs.begin(), flushed_secs.end());
+    std::printf(
+        "%s: repair %.1f MB/s (median %.1f), flushed to the disk; ffmpeg -c copy %.1f MB/s, %.1f MB/s with its "
+        "output flushed; ratio to the copy %.3f, to the flushed copy %.3f\n",
+        label, f.megabytes_per_second, f.median_megabytes_per_second, f.copy_megabytes_per_second,
+        f.copy_flushed_megabytes_per_second, f.megabytes_per_second / f.copy_megabytes_per_second,
+        f.megabytes_per_second / f.copy_flushed_megabytes_per_second);
+    return f;
+}
+
+// What another repair tool reaches on recordings about `megabytes` large, H.264 + AAC at a
+// camera's bit rate: the target the repair's throughput is set against.
+struct Target {
+    double megabytes;
+    const char* text;
+    double megabytes_per_second;
+};
+constexpr Target TARGETS[] = {{458, "458 MB at 611-727 MB/s", 727},
+                              {2750, "2.75 GB in 3.7 s", 2750 / 3.7},
+                              {4580, "4.58 GB in 6.45 s", 4580 / 6.45}};
+
+const Target& nearest_target(double megabytes) {
+    const Target* best = &TARGETS[0];
+    for (const Target& t : TARGETS) {
+        if (std::abs(t.megabytes - megabytes) < std::abs(best->megabytes - megabytes)) best = &t;
+    }
+    return *best;
 }
 
 }  // namespace
@@ -186,24 +244,15 @@ int main() {
     const fs::path opus_intact = bench::cached_media("repair-rec-1080p-5min-opus.mp4", recording_args(300, "libopus"));
     const fs::path aac_damaged = damaged_copy(aac_intact);
     const fs::path opus_damaged = damaged_copy(opus_intact);
-    const auto aac = measure("AAC", aac_damaged, aac_reference);
-    const auto opus = measure("Opus", opus_damaged, opus_reference);
+    const auto aac = measure("AAC", aac_damaged, aac_reference, aac_intact);
+    const auto opus = measure("Opus", opus_damaged, opus_reference, opus_intact);
     if (!aac || !opus) return 1;
-    const double aac_read = read_once_rate(aac_damaged);
-    const double opus_read = read_once_rate(opus_damaged);
-    const double aac_copy = ffmpeg_copy_rate(aac_intact, aac_damaged);
-    const double opus_copy = ffmpeg_copy_rate(opus_intact, opus_damaged);
-    std::printf(
-        "AAC: read once %.1f MB/s, ffmpeg -c copy %.1f MB/s; Opus: read once %.1f MB/s, ffmpeg -c copy %.1f MB/s\n",
-        aac_read, aac_copy, opus_read, opus_copy);
+    std::printf("AAC: read once %.1f MB/s; Opus: read once %.1f MB/s\n", read_once_rate(aac_damaged),
+                read_once_rate(opus_damaged));
     std::printf("repair: %.1f MB/s (H.264 + AAC), %.1f MB/s (H.264 + Opus)\n", aac->megabytes_per_second,
                 opus->megabytes_per_second);
-    std::printf("Opus: repair %.1f MB/s vs ffmpeg -c copy %.1f MB/s = ratio %.3f\n", opus->megabytes_per_second,
-                opus_copy, opus->megabytes_per_second / opus_copy);
-    std::printf("recovery: %.1f MB/s (AAC) vs ffmpeg -c copy: %.1f MB/s = ratio %.3f\n", aac->megabytes_per_second,
-                aac_copy, aac->megabytes_per_second / aac_copy);
 
-    if (const int minutes = long_recording_minutes()) {
+    for (const int minutes : long_recording_minutes()) {
         // A minute at 12 Mbit/s, repeated by copying its streams: encoding the whole length would
         // take longer than all the rest.
         const std::string name = "repair-rec-1080p-12M-" + std::to_string(minutes) + "min.mp4";
@@ -215,14 +264,14 @@ int main() {
         settle(intact);
         settle(damaged);
         const std::string label = "AAC " + std::to_string(minutes) + " min";
-        const auto long_aac = measure(label.c_str(), damaged, reference);
-        const double long_copy = long_aac ? ffmpeg_copy_rate(intact, damaged) : 0;
+        const auto long_aac = measure(label.c_str(), damaged, reference, intact);
+        const double megabytes = static_cast<double>(fs::file_size(damaged)) / 1e6;
         fs::remove(damaged);
         fs::remove(intact);
         if (!long_aac) return 1;
-        std::printf("recovery: %.1f MB/s (%s) vs ffmpeg -c copy: %.1f MB/s = ratio %.3f\n",
-                    long_aac->megabytes_per_second, label.c_str(), long_copy,
-                    long_aac->megabytes_per_second / long_copy);
+        const Target& target = nearest_target(megabytes);
+        std::printf("%s: repair %.1f MB/s vs the target %.1f MB/s (another repair tool: %s)\n", label.c_str(),
+                    long_aac->megabytes_per_second, target.megabytes_per_second, target.text);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "splicora/splicora.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_h264.h"
@@ -80,12 +81,30 @@ std::int64_t ticks_per_frame(std::int64_t timescale, double fps) {
     return static_cast<std::int64_t>(d);
 }
 
+// Why a file operation failed, as the user reads it.
+std::string failure_text(int error_number) {
+    if (error_number == ENOSPC || error_number == EDQUOT) return "the disk is full (no space left on the device)";
+    return std::generic_category().message(error_number);
+}
+
+// fsync, resumed when a signal interrupts it; the errno of a failure, 0 when it succeeded.
+int sync_fd(int fd) {
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
+// Once this many bytes are written past the last such point, the file system is asked to start
+// writing them to the disk, so that the flush that ends the file finds most of them written.
+constexpr std::uint64_t WRITE_BACK_BYTES = std::uint64_t{16} << 20;
+
 // A temporary file created exclusively beside the output (".<name>.repair-<pid>-XXXXXX", mode 0666
-// less the umask, as any new file); removed by the owner unless committed. Creating it first clears
-// the folder of the temporaries that killed runs left there.
+// less the umask, as any new file) and kept open for writing; removed by the owner unless
+// committed. Creating it first clears the folder of the temporaries that killed runs left there.
 class TemporaryOutput {
 public:
-    explicit TemporaryOutput(const fs::path& output) {
+    explicit TemporaryOutput(const fs::path& output) : output_(output) {
         const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
         splicora::remove_stale_partials(dir);
         const std::string prefix = (dir / splicora::recovery_temp_prefix(output)).string();
@@ -97,9 +116,8 @@ public:
         for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
             std::string name = prefix;
             for (int i = 0; i < 6; ++i) name.push_back(LETTERS[pick(rng)]);
-            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                ::close(fd);
+            fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0) {
                 path_ = name;
                 return;
             }
@@ -109,6 +127,7 @@ public:
                                  ": '" + dir.string() + "'");
     }
     ~TemporaryOutput() {
+        if (fd_ >= 0) ::close(fd_);
         if (!path_.empty()) {
             std::error_code ignored;
             fs::remove(path_, ignored);
@@ -122,33 +141,67 @@ public:
     // changing its size: blocks allocated at once, rather than page by page as the data comes,
     // make the writing cheaper. A file system that cannot is left to allocate as it writes.
     void reserve(std::uint64_t bytes) {
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0) return;
         reserved_ = bytes > 0 && bytes <= static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) &&
-                    ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes)) == 0;
-        ::close(fd);
+                    ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes)) == 0;
     }
-    // Gives back the blocks set aside beyond the file's end once it is written.
-    void release_unused() {
-        if (!reserved_) return;
-        std::error_code ec;
-        const std::uintmax_t size = fs::file_size(path_, ec);
-        if (ec || ::truncate(path_.c_str(), static_cast<off_t>(size)) != 0) {
-            throw std::runtime_error(std::string("Cannot finish the output: ") +
-                                     (ec ? ec.message() : std::strerror(errno)) + ": '" + path_.string() + "'");
+    // Writes all `size` bytes at `offset`; the errno of a failure, 0 when they were all written.
+    int write_at(const std::uint8_t* data, std::size_t size, std::uint64_t offset) {
+        while (size > 0) {
+            const ssize_t n = ::pwrite(fd_, data, size, static_cast<off_t>(offset));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return errno;
+            if (n == 0) return EIO;  // no progress and no reason: never taken for written
+            data += n;
+            size -= static_cast<std::size_t>(n);
+            offset += static_cast<std::uint64_t>(n);
         }
-        reserved_ = false;
+        end_ = std::max(end_, offset);
+        if (end_ >= written_back_ + WRITE_BACK_BYTES) {
+            // Only a hint: whether it is taken changes what the final flush waits for, not the file.
+            ::sync_file_range(fd_, static_cast<off_t>(written_back_), static_cast<off_t>(end_ - written_back_),
+                              SYNC_FILE_RANGE_WRITE);
+            written_back_ = end_;
+        }
+        return 0;
     }
-    // Renames the file over `output`, which keeps its permissions when it exists.
+    // The end of the bytes written so far.
+    std::uint64_t end() const { return end_; }
+    // Once the file is written: gives back the blocks set aside beyond its end, has its bytes
+    // written to the disk and closes it. Throws std::runtime_error, saying why, when any fails.
+    void finish() {
+        if (reserved_ && ::ftruncate(fd_, static_cast<off_t>(end_)) != 0) fail("Cannot finish the output", errno);
+        reserved_ = false;
+        if (const int e = sync_fd(fd_)) fail("Cannot write the output to the disk", e);
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0 && errno != EINTR) fail("Cannot write the output to the disk", errno);
+    }
+    // Renames the finished file over `output`, which keeps its permissions when it exists, and has
+    // the folder's new entry written to the disk. A folder its file system cannot flush is no failure.
     void commit(const fs::path& output) {
         splicora::adopt_target_permissions(path_, output);
         fs::rename(path_, output);
         path_.clear();
+        const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
+        const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        const int e = sync_fd(fd);
+        ::close(fd);
+        if (e != 0 && e != EINVAL && e != ENOTSUP && e != EROFS)
+            fail("Cannot write the output's folder to the disk", e);
     }
 
 private:
+    [[noreturn]] void fail(const char* what, int error_number) const {
+        throw std::runtime_error(std::string(what) + ": " + failure_text(error_number) + ": '" + output_.string() +
+                                 "'");
+    }
+
+    fs::path output_;
     fs::path path_;
+    int fd_ = -1;
     bool reserved_ = false;
+    std::uint64_t end_ = 0;
+    std::uint64_t written_back_ = 0;
 };
 
 const AVOutputFormat* output_format(const fs::path& output_path) {
@@ -160,7 +213,7 @@ const AVOutputFormat* output_format(const fs::path& output_path) {
 // The output's muxer, writing into a temporary file beside it (which it removes unless committed).
 class OutputFile {
 public:
-    explicit OutputFile(const fs::path& output) : temp_(output), name_(temp_.path().string()) {
+    explicit OutputFile(const fs::path& output) : output_(output), temp_(output), name_(temp_.path().string()) {
         const AVOutputFormat* format = output_format(output);
         AVFormatContext* raw = nullptr;
         splicora::check_av_error(avformat_alloc_output_context2(&raw, format, nullptr, name_.c_str()), name_);
@@ -171,37 +224,99 @@ public:
     // Sets aside about `bytes` for the file (see TemporaryOutput::reserve); before write_header.
     void reserve(std::uint64_t bytes) { temp_.reserve(bytes); }
     void write_header() {
-        // The temporary file was created empty: opening it without truncation spares the file
-        // system the flush it makes when a truncated file is closed.
-        AVDictionary* options = nullptr;
-        splicora::check_av_error(av_dict_set(&options, "truncate", "0", 0), name_, "Cannot open the output");
-        const int opened = avio_open2(&out_->pb, name_.c_str(), AVIO_FLAG_WRITE, nullptr, &options);
-        av_dict_free(&options);
-        splicora::check_av_error(opened, name_, "Cannot open the output");
-        splicora::check_av_error(avformat_write_header(out_.get(), nullptr), name_, "Cannot write the header");
+        auto* buffer = static_cast<std::uint8_t*>(av_malloc(WRITE_BUFFER_BYTES));
+        if (buffer) {
+            out_->pb = avio_alloc_context(buffer, WRITE_BUFFER_BYTES, 1, this, nullptr, &OutputFile::write_bytes,
+                                          &OutputFile::seek);
+        }
+        if (!out_->pb) {
+            av_free(buffer);
+            throw std::bad_alloc();
+        }
+        out_->pb->seekable = AVIO_SEEKABLE_NORMAL;
+        // The muxer marks a point to flush at after every packet; the writes wait for a full buffer.
+        out_->pb->min_packet_size = WRITE_BUFFER_BYTES;
+        out_->flags |= AVFMT_FLAG_CUSTOM_IO;
+        const int header = avformat_write_header(out_.get(), nullptr);
+        throw_if_write_failed();
+        splicora::check_av_error(header, name_, "Cannot write the header");
     }
     // A packet in the muxer's own order of decoding times.
     void write(AVPacket* packet) {
-        splicora::check_av_error(av_interleaved_write_frame(out_.get(), packet), name_, "Cannot write a packet");
+        const int written = av_interleaved_write_frame(out_.get(), packet);
+        throw_if_write_failed();
+        splicora::check_av_error(written, name_, "Cannot write a packet");
     }
     // A packet that decodes no earlier than every packet written before it (ties in the order of
     // the streams): written at once, without the muxer's reordering queue. `packet` stays the caller's.
     void write_in_order(AVPacket* packet) {
-        splicora::check_av_error(av_write_frame(out_.get(), packet), name_, "Cannot write a packet");
+        const int written = av_write_frame(out_.get(), packet);
+        throw_if_write_failed();
+        splicora::check_av_error(written, name_, "Cannot write a packet");
     }
-    // Writes the trailer and closes the file, still under its temporary name.
+    // Writes the trailer, and the whole file to the disk, and closes it, still under its temporary name.
     void finish() {
-        splicora::check_av_error(av_write_trailer(out_.get()), name_, "Cannot finish the output");
-        splicora::check_av_error(avio_closep(&out_->pb), name_, "Cannot close the output");
+        const int trailer = av_write_trailer(out_.get());
+        throw_if_write_failed();
+        splicora::check_av_error(trailer, name_, "Cannot finish the output");
+        close_io();
         out_.reset();
-        temp_.release_unused();
+        temp_.finish();
     }
     void commit(const fs::path& output) { temp_.commit(output); }
 
+    ~OutputFile() { close_io(); }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
 private:
+    // The muxer's writes, into the temporary file at the muxer's position.
+    static int write_bytes(void* opaque, std::uint8_t* data, int size) {
+        auto* self = static_cast<OutputFile*>(opaque);
+        if (self->write_error_ == 0 && size > 0) {
+            self->write_error_ = self->temp_.write_at(data, static_cast<std::size_t>(size), self->position_);
+        }
+        if (self->write_error_ != 0) return AVERROR(self->write_error_);
+        self->position_ += static_cast<std::uint64_t>(size);
+        return size;
+    }
+    static std::int64_t seek(void* opaque, std::int64_t offset, int whence) {
+        auto* self = static_cast<OutputFile*>(opaque);
+        const auto end = static_cast<std::int64_t>(self->temp_.end());
+        std::int64_t target = 0;
+        switch (whence & ~AVSEEK_FORCE) {
+            case AVSEEK_SIZE: return end;
+            case SEEK_SET: target = offset; break;
+            case SEEK_CUR: target = static_cast<std::int64_t>(self->position_) + offset; break;
+            case SEEK_END: target = end + offset; break;
+            default: return AVERROR(EINVAL);
+        }
+        if (target < 0) return AVERROR(EINVAL);
+        self->position_ = static_cast<std::uint64_t>(target);
+        return target;
+    }
+    void throw_if_write_failed() const {
+        if (write_error_ != 0) {
+            throw std::runtime_error("Cannot write the output: " + failure_text(write_error_) + ": '" +
+                                     output_.string() + "'");
+        }
+    }
+    // Frees the muxer's writer (flushing nothing more into the file).
+    void close_io() {
+        if (!out_ || !out_->pb) return;
+        av_freep(&out_->pb->buffer);
+        avio_context_free(&out_->pb);
+    }
+
+    // Bytes the muxer hands over are written to the file in pieces of up to this size.
+    static constexpr int WRITE_BUFFER_BYTES = 1 << 20;
+
+    fs::path output_;
     TemporaryOutput temp_;
     std::string name_;
     splicora::OutputFormatContextPtr out_;
+    std::uint64_t position_ = 0;
+    int write_error_ = 0;
 };
 
 AVStream* add_stream_like(AVFormatContext* out, const AVStream* templ, AVRational time_base, const std::string& file) {

@@ -7,7 +7,9 @@
 //                                     reference_path, output_path);
 //
 // The file is written beside the output as a temporary file and renamed over the output only when
-// complete; on failure or cancel the temporary file is removed and the output is left as it was.
+// complete and written to the disk (the folder's new entry too); on failure (a full disk, a failed
+// write or flush, each said in the message) or cancel the temporary file is removed and the output
+// is left as it was.
 // Runs on the calling thread.
 #pragma once
 

@@ -406,6 +406,19 @@ DecodeResult OpusDecoder::decode(std::span<const std::uint8_t> raw_bytes, bool k
 DecodeResult OpusDecoder::decode_directly(std::span<const std::uint8_t> raw_bytes, bool keep_pcm) {
     if (raw_bytes.empty()) return failure("empty packet");
     if (raw_bytes.size() > static_cast<std::size_t>(INT_MAX)) return failure("decoder rejected the packet");
+    // What the packet's structure decides needs no decode: libopus rejects a packet whose frame
+    // count and frame lengths (given by its TOC byte, frame count byte and length fields) do not
+    // add up to its bytes before it decodes anything, and a packet no longer than the pre-skip
+    // gives no sample whether it decodes or not.
+    const auto length = static_cast<opus_int32>(raw_bytes.size());
+    unsigned char toc = 0;
+    const unsigned char* frames[48];
+    opus_int16 frame_sizes[48];
+    const int frame_count = opus_packet_parse(raw_bytes.data(), length, &toc, frames, frame_sizes, nullptr);
+    if (frame_count < 0) return failure("decoder rejected the packet");
+    if (frame_count * opus_packet_get_samples_per_frame(raw_bytes.data(), OPUS_OUTPUT_RATE) <= pre_skip_) {
+        return failure("packet decoded to no frame");
+    }
     // The state as made: every packet is decoded as the first of a stream.
     std::memcpy(state_.data(), pristine_.data(), pristine_.size() * sizeof(std::max_align_t));
     auto* st = reinterpret_cast<::OpusDecoder*>(state_.data());

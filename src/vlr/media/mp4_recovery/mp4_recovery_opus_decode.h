@@ -8,7 +8,9 @@
 // a copy of the decoder state as it was made: libopus's own reset asks the processor for its
 // features every time, which costs more than the decode of a short packet. The samples are decoded
 // as floats and rounded to 16 bits as libopus's 16-bit decode rounds them; its soft clipping, which
-// changes only a packet that goes beyond full scale, runs only for such a packet.
+// changes only a packet that goes beyond full scale, runs only for such a packet. A packet whose
+// frame count and lengths do not fit its bytes, which libopus rejects before it decodes, or whose
+// frames are too short to outlast the pre-skip, fails without a decode.
 #pragma once
 
 #include <cstddef>

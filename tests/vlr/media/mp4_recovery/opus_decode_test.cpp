@@ -206,6 +206,36 @@ TEST(OpusTrialDecodeDirect, SamplesAreThoseOfFfmpegsLibopusDecoder) {
             inputs.push_back(ByteString{static_cast<std::uint8_t>(ref.packets[12][0] | 3), 0x83});  // 3 frames, no data
             inputs.push_back(ByteString{0x03});
             inputs.push_back(ByteString{0xFF, 0x00});
+            // Each way of counting and sizing frames, with the reference's mode: two equal frames
+            // (an odd payload cannot be), two frames whose first has its length (of one or two
+            // bytes, that may run beyond the end), and a counted number of equal or sized frames,
+            // with padding that may run beyond the end; random bytes after the coding, and frames
+            // too short to outlast the pre-skip (one 2.5 ms frame of the same channels).
+            const auto mode = static_cast<std::uint8_t>(ref.packets[12][0] & 0xFC);
+            const auto with_code = [&](int code, std::initializer_list<int> head, std::size_t size) {
+                ByteString packet{static_cast<std::uint8_t>(mode | code)};
+                for (const int b : head) packet.push_back(static_cast<std::uint8_t>(b));
+                while (packet.size() < size) packet.push_back(static_cast<std::uint8_t>(random()));
+                return packet;
+            };
+            for (const std::size_t size : {2, 3, 60, 61, 160, 161, 1400, 2552, 2553})
+                inputs.push_back(with_code(1, {}, size));
+            for (const std::size_t size : {2, 40, 100, 300, 1300}) {
+                inputs.push_back(with_code(2, {30}, size));
+                inputs.push_back(with_code(2, {252, 1}, size));
+                inputs.push_back(with_code(2, {255, 255}, size));
+            }
+            for (const std::size_t size : {2, 3, 62, 63, 122, 300, 1500}) {
+                inputs.push_back(with_code(3, {0x02}, size));               // two equal frames
+                inputs.push_back(with_code(3, {0x03}, size));               // three equal frames
+                inputs.push_back(with_code(3, {0x82, 20}, size));           // two sized frames
+                inputs.push_back(with_code(3, {0x83, 20, 253, 0}, size));   // three, one of two length bytes
+                inputs.push_back(with_code(3, {0x42, 10}, size));           // padding of 10 bytes
+                inputs.push_back(with_code(3, {0x42, 255, 255, 3}, size));  // padding beyond the end
+                inputs.push_back(with_code(3, {0xC2, 5, 30}, size));        // padded, sized frames
+                inputs.push_back(with_code(3, {0x3F}, size));               // too many frames for 120 ms
+            }
+            inputs.push_back(ByteString{static_cast<std::uint8_t>(0x80 | (mode & 0x04)), 0x55, 0xAA, 0x12});
 
             bool some_failed = false;
             double loudest = 0.0;

@@ -1,7 +1,8 @@
 // What a repair does with the files around it: a damaged file that shrinks while it is read ends the
 // repair with a message and no file; the repaired file gets the permissions a new file gets under
-// the umask (or those of the file it replaces); and the temporary file of a repair that was killed
-// is removed by the next repair into that folder.
+// the umask (or those of the file it replaces); the temporary file of a repair that was killed
+// is removed by the next repair into that folder; and a repair onto a disk too small for it says so
+// and leaves the folder as it was.
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "support/fixtures.h"
+#include "support/small_disk.h"
 #include "vlr/media/mp4_recovery/mp4_recovery.h"
 #include "vlr/media/mp4_recovery/recovery_fixtures.h"
 
@@ -119,6 +121,33 @@ TEST(RecoveryFiles, TheNextRecoveryRemovesTheTemporaryFileOfAKilledOne) {
     vlr::test::write_text(dir / live, "live");
     ASSERT_TRUE(recover_media(rec.damaged, rec.reference, dir / "next.mp4").success);
     EXPECT_EQ(names_in(dir), (std::vector<std::string>{live, "next.mp4"}));
+}
+
+// The output folder is a memory file system of a child process, too small for the repaired file
+// (half its size), holding an older file of the output's name: the repair fails with a message
+// that says the disk is full, and leaves that file as it was and no other.
+TEST(RecoveryFiles, ARepairOntoAFullDiskSaysSoAndLeavesTheOldFile) {
+    const auto rec = recovery_recordings({"h264_aac", "libx264", 0, "aac"}, 4);
+    const fs::path whole = vlr::test::scratch_dir("recovery_full_disk_whole") / "out.mp4";
+    ASSERT_TRUE(recover_media(rec.damaged, rec.reference, whole).success);
+    const std::uintmax_t size = fs::file_size(whole);
+    const fs::path dir = vlr::test::scratch_dir("recovery_full_disk");
+    const auto verdict = vlr::test::in_small_disk(dir, static_cast<std::size_t>(size / 2), [&] {
+        vlr::test::write_text(dir / "out.mp4", "previous");
+        const RecoveryResult r = recover_media(rec.damaged, rec.reference, dir / "out.mp4");
+        const std::string error = r.error.value_or("");
+        const bool said = !r.success && !r.output_path &&
+                          error.find("the disk is full (no space left on the device)") != std::string::npos;
+        const bool kept =
+            vlr::test::read_text(dir / "out.mp4") == "previous" && names_in(dir) == std::vector<std::string>{"out.mp4"};
+        if (!said || !kept) {
+            std::fprintf(stderr, "success %d, error '%s', %zu files in the folder\n", r.success, error.c_str(),
+                         names_in(dir).size());
+        }
+        return said && kept;
+    });
+    if (!verdict) GTEST_SKIP() << "no private mount allowed here";
+    EXPECT_TRUE(*verdict);
 }
 
 }  // namespace
