@@ -133,6 +133,9 @@ struct SeamCase {
     std::vector<std::pair<int, int>> encoded;
     // The mix's encoder, when not the format's own.
     std::string mix_codec = "";
+    // Seconds of the encoder's priming a player plays before the first picture (AAC's in
+    // Matroska, which declares no codec delay for it).
+    double priming_played = 0;
 };
 
 class EncodedSoundAtSeams : public ::testing::TestWithParam<SeamCase> {};
@@ -177,8 +180,7 @@ TEST_P(EncodedSoundAtSeams, StaysOnTheSourcesSampleGridAndKeepsItsLevel) {
         const double frames = starts->picture * 25;
         EXPECT_NEAR(frames, std::round(frames), 0.03) << "first picture at " << starts->picture << " s";
         EXPECT_GE(starts->picture, -1e-6);
-        EXPECT_LE(starts->sound, 1e-3) << "the sound starts after the first picture";
-        EXPECT_GE(starts->sound, -1.0 / 25 - 1e-3) << "the sound starts more than a frame before the first picture";
+        EXPECT_NEAR(starts->sound, -c.priming_played, 1e-3) << "where the sound starts against the first picture";
         const double sound_zero = -starts->sound;  // the first picture's place in `sound` (seconds)
         std::ostringstream seen;
         std::optional<long> first_shift;
@@ -219,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, EncodedSoundAtSeams,
                          ::testing::Values(SeamCase{"mov", VideoExportMode::SPLICORA, {{1, 1}, {2, -1}}},
                                            SeamCase{"mov", VideoExportMode::RECODE, {{1, 1}, {2, -1}}},
                                            SeamCase{"mkv", VideoExportMode::SPLICORA, {{2, -1}}},
-                                           SeamCase{"mkv", VideoExportMode::SPLICORA, {{2, -1}}, "aac"}),
+                                           SeamCase{"mkv", VideoExportMode::SPLICORA, {{2, -1}}, "aac", 1024 / RATE}),
                          seam_case_name);
 
 }  // namespace
