@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -34,6 +35,14 @@ constexpr std::int64_t MIN_CHANNEL_BIT_RATE = 32000;
 constexpr std::int64_t MAX_CHANNEL_BIT_RATE = 256000;
 // The fades into and out of the silence left where neither side of a seam keeps sound.
 constexpr std::int64_t FADE_SAMPLES = RATE / 4000;
+// The encoder takes the lowest frequencies off its input with a one-pole high-pass at 3 Hz
+// (y = x - m, m += c * (x - m), c = 6.3 * 3 Hz / rate), its memory empty when it is made. The
+// sound to encode again was already filtered so when the source was coded: filtered a second
+// time, its swells below some 20 Hz come back lower and later, an error of up to half the sound
+// on loud low noise, whatever the bit rate.
+constexpr float DC_REJECT_COEFFICIENT = 6.3f * 3.0f / static_cast<float>(RATE);
+// The loudest sample the encoder takes in as it is (twice full scale; it clips beyond).
+constexpr float MAX_ENCODER_INPUT = 2.0f;
 
 struct DecoderDeleter {
     void operator()(OpusDecoder* d) const { opus_decoder_destroy(d); }
@@ -213,6 +222,25 @@ std::optional<std::vector<PacketPtr>> encode_opus_seam(const AudioTrack& track, 
         sound.insert(sound.begin() + static_cast<std::ptrdiff_t>(at(from)), hidden.begin(), hidden.end());
     }
     const std::int64_t total = heard + seam.trim;
+
+    // The encoder is given the sound its high-pass turns back into the sound wanted (its inverse,
+    // from its first input sample on: x = y + m, m += c * y), so that the packets made play the
+    // source's sound down to its lowest frequencies from the first packet on. (Sound that holds
+    // a steady offset, which the source's coding would have taken off, builds up there: beyond
+    // what the encoder takes in, it is encoded as it is.)
+    std::vector<float> restored = sound;
+    float loudest = 0.0f;
+    for (std::int64_t c = 0; c < ch; ++c) {
+        float memory = 0.0f;
+        for (std::int64_t i = lookahead; i < total; ++i) {
+            float& sample = restored[at(i) + static_cast<std::size_t>(c)];
+            const float wanted = sample;
+            sample = wanted + memory;
+            memory += DC_REJECT_COEFFICIENT * wanted;
+            loudest = std::max(loudest, std::abs(sample));
+        }
+    }
+    if (loudest < MAX_ENCODER_INPUT) sound = std::move(restored);
 
     // The source's bit rate, from the bytes of the packets around the seam.
     std::int64_t bytes = 0;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -560,7 +561,12 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                 vc->set_cut_segments(cut_segments);
                 video_cutter = vc.get();
                 generators.push_back(std::move(vc));
+                const AVRational rate =
+                    av_guess_frame_rate(media_container.av_container.get(), media_container.video_stream, nullptr);
+                if (rate.num > 0 && rate.den > 0) frame_duration = Fraction(rate.den, rate.num);
             }
+            // The output streams of copied sound: the others are encoded here.
+            std::set<int> copied_sound;
             if (audio_export_info) {
                 for (std::size_t k = 0; k < plan.audio.output_tracks.size(); ++k) {
                     const auto& entry = plan.audio.output_tracks[k];
@@ -586,15 +592,9 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
                         if ((supports_attachments || mp4_family) && first != cut_segments.end())
                             cutter->start_with_pre_roll(*first, supports_attachments);
                         cutter->set_packet_end_trims(supports_attachments);
-                        if (video_cutter) {
-                            const AVRational rate = av_guess_frame_rate(media_container.av_container.get(),
-                                                                        media_container.video_stream, nullptr);
-                            if (rate.num > 0 && rate.den > 0) {
-                                frame_duration = Fraction(rate.den, rate.num);
-                                cutter->set_frame_duration(*frame_duration);
-                            }
-                        }
+                        if (video_cutter && frame_duration) cutter->set_frame_duration(*frame_duration);
                         if (first != cut_segments.end()) sound_lead = max(sound_lead, cutter->lead_before(*first));
+                        copied_sound.insert(st->index);
                         generators.push_back(std::move(cutter));
                     } else {
                         if (!options.audio_track_encoder || !*options.audio_track_encoder)
@@ -632,6 +632,17 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             }
 
             if (output.get()->nb_streams == 0) throw std::runtime_error(NO_STREAMS + target);
+            output.write_header({{"max_interleave_delta", "0"}});
+            // Sound encoded here (its encoder opened with the header) starts with the encoder's
+            // priming, stamped before the first picture (AAC's 1024 samples, Opus's 312; not so
+            // Opus in Matroska, whose times are written with that delay added).
+            for (unsigned i = 0; i < output.get()->nb_streams; ++i) {
+                const AVCodecParameters* par = output.get()->streams[i]->codecpar;
+                if (par->codec_type == AVMEDIA_TYPE_AUDIO && !copied_sound.count(static_cast<int>(i)) &&
+                    par->initial_padding > 0 && par->sample_rate > 0 &&
+                    !(supports_attachments && par->codec_id == AV_CODEC_ID_OPUS))
+                    sound_lead = max(sound_lead, Fraction(par->initial_padding, par->sample_rate));
+            }
             // A container that holds no time before the file's start (Matroska, MPEG-TS) has its
             // muxer move every stream on by as much as the sound starts before the first picture
             // (an MP4's AAC priming, which its edit list hides, 21.3 ms): by part of a frame,
@@ -641,7 +652,6 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             if (video_cutter && frame_duration && sound_lead.sign() > 0 &&
                 !(output.get()->oformat->flags & AVFMT_TS_NEGATIVE))
                 output.set_time_offset(Fraction((sound_lead / *frame_duration).ceil()) * *frame_duration);
-            output.write_header({{"max_interleave_delta", "0"}});
             if (progress) progress->emit(static_cast<long long>(total_segments) * steps);
             // Inside a re-encoded piece: the steps done of the piece begun last, each value once.
             long long piece_base = 0;

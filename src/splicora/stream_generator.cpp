@@ -125,6 +125,16 @@ void OutputContainer::write_header(const std::map<std::string, std::string>& opt
         }
         cut::check_av(avcodec_parameters_from_context(e->stream->codecpar, c), "Cannot configure output stream");
     }
+    // Matroska stores an Opus packet's time with the stream's codec delay added, which its readers
+    // take off again; an encoder stamps its packets without it (its first at minus the delay).
+    const std::string name = container_name();
+    const bool delay_in_times = name.find("matroska") != std::string::npos || name.find("webm") != std::string::npos;
+    written_ahead_.assign(ctx_->nb_streams, 0);
+    for (auto& e : encoders_) {
+        const AVCodecParameters* par = e->stream->codecpar;
+        if (delay_in_times && par->codec_id == AV_CODEC_ID_OPUS && par->initial_padding > 0 && par->sample_rate > 0)
+            written_ahead_[static_cast<std::size_t>(e->stream->index)] = par->initial_padding;
+    }
     AVDictionary* dict = nullptr;
     for (const auto& [k, v] : options) av_dict_set(&dict, k.c_str(), v.c_str(), 0);
     const int r = avformat_write_header(ctx_.get(), &dict);
@@ -154,6 +164,14 @@ void OutputContainer::mux(PacketPtr packet) {
         av_packet_rescale_ts(packet.get(), from, st->time_base);
     }
     packet->time_base = st->time_base;
+    if (static_cast<std::size_t>(packet->stream_index) < written_ahead_.size()) {
+        const std::int64_t samples = written_ahead_[static_cast<std::size_t>(packet->stream_index)];
+        if (samples > 0) {
+            const std::int64_t ahead = av_rescale_q(samples, AVRational{1, st->codecpar->sample_rate}, st->time_base);
+            if (packet->pts != AV_NOPTS_VALUE) packet->pts += ahead;
+            if (packet->dts != AV_NOPTS_VALUE) packet->dts += ahead;
+        }
+    }
     if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO && packet->dts != AV_NOPTS_VALUE) {
         // A coarse stream time base (AVI counts audio in frames) can merge two times that
         // differ in the source's: the later one moves on by one tick.

@@ -144,6 +144,9 @@ private:
     bool header_written_ = false;
     bool closed_ = false;
     std::vector<std::int64_t> last_dts_;  // per output stream: the last non-video dts written
+    // Per output stream: the samples its times are written ahead of where its packets play
+    // (an encoded Opus stream's codec delay in Matroska).
+    std::vector<std::int64_t> written_ahead_;
     Fraction time_offset_;
 };
 

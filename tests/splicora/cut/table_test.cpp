@@ -937,9 +937,8 @@ std::string audio_seam_case_name(const ::testing::TestParamInfo<AudioSeamCase>& 
 
 // Thirteen cuts for the codecs whose lag a seam sets afresh (AAC, MP3: the packet nearest its
 // place; Opus: packets encoded again to fit), so that a lag that added up from seam to seam shows.
-// (Not Opus in MP4 at 30 fps: one of its seams is coded again a third noisier than the source.)
 bool thirteen_cuts(const std::string& name) {
-    return name.rfind("aac_", 0) == 0 || name == "opus_mp4_24fps" || name == "opus_mkv" || name == "mp3_mkv";
+    return name.rfind("aac_", 0) == 0 || name.rfind("opus_", 0) == 0 || name == "mp3_mkv";
 }
 
 std::vector<AudioSeamCase> audio_seam_cases() {

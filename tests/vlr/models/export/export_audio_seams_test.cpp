@@ -13,6 +13,10 @@
 
 #include <QCoreApplication>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -84,6 +88,37 @@ std::optional<long> best_shift(const std::vector<float>& out, long out_at, const
     return best_at;
 }
 
+// Where the decoded sound of the file's audio stream `index` starts against its first picture
+// (seconds): its first packet, and after what an Opus decoder drops there (its pre-skip); and
+// where that picture lies.
+struct Starts {
+    double sound = 0;
+    double picture = 0;
+};
+std::optional<Starts> starts_of(const fs::path& file, int index) {
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) < 0) return std::nullopt;
+    std::optional<Starts> out;
+    if (avformat_find_stream_info(ctx, nullptr) >= 0) {
+        const AVStream* video = nullptr;
+        const AVStream* audio = nullptr;
+        int audio_seen = 0;
+        for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+            const AVStream* st = ctx->streams[i];
+            if (st->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !video) video = st;
+            if (st->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && audio_seen++ == index) audio = st;
+        }
+        if (video && audio && video->start_time != AV_NOPTS_VALUE && audio->start_time != AV_NOPTS_VALUE) {
+            const double dropped =
+                audio->codecpar->codec_id == AV_CODEC_ID_OPUS ? audio->codecpar->initial_padding / RATE : 0.0;
+            const double picture = double(video->start_time) * av_q2d(video->time_base);
+            out = Starts{double(audio->start_time) * av_q2d(audio->time_base) + dropped - picture, picture};
+        }
+    }
+    avformat_close_input(&ctx);
+    return out;
+}
+
 double rms(const std::vector<float>& v, long at, long length) {
     double sum = 0;
     for (long i = at; i < at + length; ++i)
@@ -96,6 +131,11 @@ struct SeamCase {
     VideoExportMode mode;
     // The output audio streams encoded anew, and the source track each follows (-1: the mix).
     std::vector<std::pair<int, int>> encoded;
+    // The mix's encoder, when not the format's own.
+    std::string mix_codec = "";
+    // Seconds of the encoder's priming a player plays before the first picture (AAC's in
+    // Matroska, which declares no codec delay for it).
+    double priming_played = 0;
 };
 
 class EncodedSoundAtSeams : public ::testing::TestWithParam<SeamCase> {};
@@ -106,12 +146,12 @@ TEST_P(EncodedSoundAtSeams, StaysOnTheSourcesSampleGridAndKeepsItsLevel) {
     ASSERT_FALSE(fixture.empty());
     auto source = std::make_shared<splicora::MediaContainer>(fixture.string());
     ASSERT_EQ(source->audio_tracks.size(), 2u);
-    const fs::path dir =
-        test::scratch_dir("export_audio_seams_" + c.format + "_" + std::to_string(splicora::to_value(c.mode)));
+    const fs::path dir = test::scratch_dir("export_audio_seams_" + c.format + "_" +
+                                           std::to_string(splicora::to_value(c.mode)) + c.mix_codec);
     const fs::path out = dir / ("out." + c.format);
     auto info = std::make_shared<MixInfo>();
     info->track_levels = {1.0, 1.0};
-    splicora::AudioExportSettings settings{mix_encoder_for(c.format)};
+    splicora::AudioExportSettings settings{c.mix_codec.empty() ? mix_encoder_for(c.format) : c.mix_codec};
     settings.bitrate = exporting::default_audio_bitrate(settings.codec, 2);
     const ExportConfig job(out.string(), {true, true}, std::vector<std::string>(2), true, info,
                            std::make_shared<splicora::AudioExportSettings>(settings), c.mode, 1, "copy", false, KEPT,
@@ -132,13 +172,23 @@ TEST_P(EncodedSoundAtSeams, StaysOnTheSourcesSampleGridAndKeepsItsLevel) {
         SCOPED_TRACE("output audio stream " + std::to_string(stream));
         const std::vector<float> sound = decoded_mono(out, stream);
         ASSERT_FALSE(sound.empty());
+        // The encoder's priming, which a container without times before its start (Matroska)
+        // keeps in front of the first picture: every stream moves on for it by whole frames
+        // (the first picture stays on the frame grid), and the sound stays in step with it.
+        const std::optional<Starts> starts = starts_of(out, stream);
+        ASSERT_TRUE(starts.has_value());
+        const double frames = starts->picture * 25;
+        EXPECT_NEAR(frames, std::round(frames), 0.03) << "first picture at " << starts->picture << " s";
+        EXPECT_GE(starts->picture, -1e-6);
+        EXPECT_NEAR(starts->sound, -c.priming_played, 1e-3) << "where the sound starts against the first picture";
+        const double sound_zero = -starts->sound;  // the first picture's place in `sound` (seconds)
         std::ostringstream seen;
         std::optional<long> first_shift;
         std::optional<double> first_level;
         double span_start = 0;  // in the output, seconds
         for (std::size_t k = 0; k < KEPT.size(); ++k) {
             // 20 ms into each span, clear of the encoder's spread of the cut itself.
-            const long out_at = std::lround((span_start + 0.02) * RATE);
+            const long out_at = std::lround((sound_zero + span_start + 0.02) * RATE);
             const long src_at = std::lround((KEPT[k].first.to_double() + 0.02) * RATE);
             const double level = rms(sound, out_at, window);
             if (track >= 0) {
@@ -161,7 +211,8 @@ TEST_P(EncodedSoundAtSeams, StaysOnTheSourcesSampleGridAndKeepsItsLevel) {
 }
 
 std::string seam_case_name(const ::testing::TestParamInfo<SeamCase>& info) {
-    return info.param.format + "_" + std::to_string(splicora::to_value(info.param.mode));
+    return info.param.format + "_" + std::to_string(splicora::to_value(info.param.mode)) +
+           (info.param.mix_codec.empty() ? "" : "_" + info.param.mix_codec);
 }
 
 // MOV holds no Opus: that track is converted to AAC (stream 1), and the mix follows (stream 2).
@@ -169,7 +220,8 @@ std::string seam_case_name(const ::testing::TestParamInfo<SeamCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Formats, EncodedSoundAtSeams,
                          ::testing::Values(SeamCase{"mov", VideoExportMode::SPLICORA, {{1, 1}, {2, -1}}},
                                            SeamCase{"mov", VideoExportMode::RECODE, {{1, 1}, {2, -1}}},
-                                           SeamCase{"mkv", VideoExportMode::SPLICORA, {{2, -1}}}),
+                                           SeamCase{"mkv", VideoExportMode::SPLICORA, {{2, -1}}},
+                                           SeamCase{"mkv", VideoExportMode::SPLICORA, {{2, -1}}, "aac", 1024 / RATE}),
                          seam_case_name);
 
 }  // namespace
