@@ -66,13 +66,15 @@ Item {
                     }
                     Pane {
                         Layout.fillWidth: true
-                        visible: !!page.workspace && page.workspace.joinModel && page.workspace.joinModel.fileCount > 0
+                        // Shown with the cards the list builds (for a file just opened, a turn later).
+                        visible: sourceFileList.listedFiles.length > 0
                         padding: Theme.margin
                         background: Rectangle {
                             color: Theme.panel
                             border.color: Theme.border
                         }
                         SourceFileList {
+                            id: sourceFileList
                             width: parent.width
                             workspace: page.workspace
                         }

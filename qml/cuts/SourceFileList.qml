@@ -44,18 +44,17 @@ ColumnLayout {
     onFilesChanged: {
         addError.text = "";
         if (listedFiles.length === 0 && files.length > 0) {
-            cardBuilder.start();
+            LaterTurns.run(list, "listFiles");
         } else {
-            cardBuilder.stop();
+            LaterTurns.drop(list);
             listedFiles = files;
         }
     }
-    Component.onCompleted: listedFiles = files
-    Timer {
-        id: cardBuilder
-        interval: 0
-        onTriggered: list.listedFiles = list.files
+    function listFiles() {
+        listedFiles = files;
     }
+    Component.onCompleted: listedFiles = files
+    Component.onDestruction: LaterTurns.drop(list)
 
     RowLayout {
         Layout.fillWidth: true

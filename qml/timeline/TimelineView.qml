@@ -34,13 +34,12 @@ Item {
         if (rows.length <= builtRowCount)
             builtRowCount = rows.length;
         else
-            rowBuilder.start();
+            LaterTurns.run(view, "buildRows");
     }
-    Timer {
-        id: rowBuilder
-        interval: 0
-        onTriggered: view.builtRowCount = view.rows.length
+    function buildRows() {
+        builtRowCount = rows.length;
     }
+    Component.onDestruction: LaterTurns.drop(view)
     readonly property var selection: backend ? backend.selectionRange : []
     readonly property real playhead: backend ? backend.playheadTime : 0
     readonly property real contentWidth: Math.max(0, content.width)
@@ -233,13 +232,12 @@ Item {
                 if (tickCount <= builtTickCount || builtTickCount > 0)
                     builtTickCount = tickCount;
                 else
-                    tickBuilder.start();
+                    LaterTurns.run(ruler, "buildTicks");
             }
-            Timer {
-                id: tickBuilder
-                interval: 0
-                onTriggered: ruler.builtTickCount = ruler.tickCount
+            function buildTicks() {
+                builtTickCount = tickCount;
             }
+            Component.onDestruction: LaterTurns.drop(ruler)
             Repeater {
                 model: ruler.builtTickCount
                 delegate: Item {

@@ -253,6 +253,12 @@ void ExportController::reset_form(std::shared_ptr<splicora::MediaContainer> medi
 
 void ExportController::on_project_media_changed(const std::shared_ptr<splicora::MediaContainer>& container) {
     accepted_.reset();
+    // The dialog's form controller resets the form for the new media and gives it the cuts, before
+    // this reaction: the form is made once, and the tracks it selects are said as it made them.
+    if (form_controller_) {
+        if (container) emit_track_selection();
+        return;
+    }
     if (!container) {
         reset_form();
         set_cuts(std::vector<std::pair<double, double>>{});

@@ -157,7 +157,9 @@ public:
     // build's own packaging unless set.
     void set_packaged(bool packaged) { packaged_ = packaged; }
     // The reaction to a change of the project's media (none: the media is gone): the form is reset
-    // for the new container and takes the project's cuts. Called by the media session's attach().
+    // for the new container and takes the project's cuts. With a form controller, that controller's
+    // own reaction (which runs first) resets the form, and this one only says its track selection.
+    // Called by the media session's attach().
     void on_project_media_changed(const std::shared_ptr<splicora::MediaContainer>& container);
 
 signals:

@@ -159,10 +159,14 @@ ExportFormController::ExportFormController(models::ExportFormModel* form_model,
       config_model_(config_model),
       settings_model_(settings_model),
       verdict_(std::make_shared<const models::ValidationResult>(models::ValidationResult{true})) {
-    connect(form_model_, &models::ExportFormModel::form_state_changed, this,
-            &ExportFormController::handle_form_state_changed, Qt::DirectConnection);
-    connect(form_model_, &models::ExportFormModel::form_state_changed, this, &ExportFormController::form_state_changed,
-            Qt::DirectConnection);
+    connect(
+        form_model_, &models::ExportFormModel::form_state_changed, this,
+        [this] {
+            if (remaking_form_) return;
+            handle_form_state_changed();
+            emit form_state_changed();
+        },
+        Qt::DirectConnection);
     load_preferences_from_settings();
     rebuild_preset_options();
     // Once the new language's translator is in place (it is installed on the same signal).
@@ -226,6 +230,9 @@ void ExportFormController::on_media_changed(const std::shared_ptr<splicora::Medi
         emit export_duration_changed();
         return;
     }
+    // The form is made anew in several steps: it is checked, and said to the dialog, once they are all
+    // done.
+    remaking_form_ = true;
     form_model_->reset_to_defaults(container, export_preferences_);
     keep_an_offered_xml_mode();
     update_track_labels(container);
@@ -241,9 +248,10 @@ void ExportFormController::on_media_changed(const std::shared_ptr<splicora::Medi
             form_model_->toggle_segment_mode(false);
             form_model_->set_mix_enabled(false);
         }
-        // The reset was validated against the previous cut list; validate what the form holds now.
-        handle_form_state_changed();
     }
+    remaking_form_ = false;
+    handle_form_state_changed();
+    emit form_state_changed();
     update_export_duration_from_project();
 }
 
@@ -282,6 +290,9 @@ void ExportFormController::update_track_labels(const std::shared_ptr<splicora::M
             subtitle_labels.push_back(track_entry(k, label));
         }
     }
+    // The rows change on every step of a waveform being made: the dialog's track lists are rebuilt
+    // only when a label did.
+    if (labels == track_labels_ && subtitle_labels == subtitle_track_labels_) return;
     track_labels_ = labels;
     subtitle_track_labels_ = subtitle_labels;
     emit track_labels_changed();

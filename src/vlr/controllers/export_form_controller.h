@@ -191,6 +191,8 @@ private:
     QVariantList track_labels_;
     QVariantList subtitle_track_labels_;
     bool is_valid_ = true;
+    // While on_media_changed makes the form anew, its steps are neither checked nor said one by one.
+    bool remaking_form_ = false;
     QString validation_error_;
     QString validation_error_code_;
     std::vector<std::string> validation_warnings_;

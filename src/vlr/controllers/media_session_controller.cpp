@@ -300,8 +300,9 @@ void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContain
     files_watch_->on_media_changed(editing_join_list_);
     parts_.transcription->on_project_media_changed();
     parts_.analysis->on_project_media_changed();
-    parts_.export_controller->on_project_media_changed(container);
+    // The form is reset once, by its controller; the export controller then says what it selected.
     parts_.export_form->on_media_changed(container);
+    parts_.export_controller->on_project_media_changed(container);
 
     // An edit of the join list keeps the history of the cut edits (the cuts model re-keys it with the
     // files); replacing the media drops it.
@@ -338,9 +339,9 @@ void MediaSessionController::attach(const std::shared_ptr<splicora::MediaContain
         parts_.transport->pause();
     } else {
         parts_.analysis->cancel_analysis();
-        // The transcription controller resets itself on every media change; an edit of the join
-        // list puts the transcript of the remaining files back afterwards.
-        if (!editing_join_list_) parts_.transcription->reset_transcription();
+        // The transcription controller has reset itself above, as on every media change, and listed
+        // the new media's tracks; an edit of the join list puts the transcript of the remaining
+        // files back afterwards.
         const auto& media_path = parts_.project_model->media_path();
         if (media_path && !media_path->empty())
             media_name_ = QString::fromStdString(models::display_name_of(*media_path));

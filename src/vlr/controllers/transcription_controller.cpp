@@ -178,8 +178,9 @@ void TranscriptionController::connect_cloud_model_signals() {
 }
 
 void TranscriptionController::connect_state_model_signals() {
-    connect(state_model_, &models::TranscriptionStateModel::tracks_changed, this,
-            &TranscriptionController::tracksChanged);
+    connect(state_model_, &models::TranscriptionStateModel::tracks_changed, this, [this] {
+        if (!holding_tracks_) emit tracksChanged();
+    });
 }
 
 // --- getters --------------------------------------------------------------------------------------------
@@ -719,8 +720,14 @@ void TranscriptionController::forget_subtitle_error() {
 void TranscriptionController::on_project_media_changed() {
     forget_subtitle_error();
     subtitles_->forget_translation_error();
+    // The reset empties the track list, which is then filled with the new media's tracks: the list
+    // the window builds its checkboxes from is said again only when it ends up different.
+    const QVariantList tracks_before = state_model_->get_tracks_cache();
+    holding_tracks_ = true;
     reset_transcription();
     update_tracks_cache();
+    holding_tracks_ = false;
+    if (state_model_->get_tracks_cache() != tracks_before) emit tracksChanged();
 }
 
 void TranscriptionController::cancel_active_tasks() {

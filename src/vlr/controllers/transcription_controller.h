@@ -323,6 +323,8 @@ private:
     std::shared_ptr<const std::vector<float>> mixed_audio_;
     std::vector<int> selected_track_indices_;
     bool processing_queue_ = false;
+    // While a reset empties the track list and fills it again, the list's changes are said once, at its end.
+    bool holding_tracks_ = false;
     std::size_t queued_segment_count_ = 0;  // speech segments queued since the last queue task
     bool model_init_in_flight_ = false;
     bool downloading_model_ = false;

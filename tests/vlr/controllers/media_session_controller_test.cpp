@@ -16,6 +16,7 @@
 #include "vlr/controllers/export_controller.h"
 #include "vlr/controllers/export_form_controller.h"
 #include "vlr/controllers/recovery_controller.h"
+#include "vlr/controllers/transcription_controller.h"
 #include "vlr/controllers/workspace_rig.h"
 #include "vlr/media/mp4_recovery/recovery_fixtures.h"
 
@@ -311,7 +312,7 @@ TEST(MediaSession, AttachRunsTheChildrensReactionsInItsOrder) {
     test::SignalRecorder events;
     events.on(w.workspace.analysis_controller(), &AnalysisController::tracksChanged, "analysis");
     events.on(w.workspace.export_controller(), &ExportController::track_selection_updated, "export");
-    events.on(w.workspace.export_form_controller(), &ExportFormController::track_labels_changed, "export form");
+    events.on(w.workspace.export_form_controller(), &ExportFormController::validation_changed, "export form");
     events.on(w.workspace.media_session(), &MediaSessionController::mediaMetadataChanged, "session");
     // The reactions from the analysis controller's on, each run of repeats once, the first `n`.
     const auto sequence = [](std::vector<std::string> seen, std::size_t n) {
@@ -321,9 +322,37 @@ TEST(MediaSession, AttachRunsTheChildrensReactionsInItsOrder) {
         return seen;
     };
     w.open(path);
-    EXPECT_EQ(sequence(events.take(), 4), (std::vector<std::string>{"analysis", "export", "export form", "session"}));
+    EXPECT_EQ(sequence(events.take(), 4), (std::vector<std::string>{"analysis", "export form", "export", "session"}));
     w.workspace.media_session()->closeMedia();
     EXPECT_EQ(sequence(events.take(), 3), (std::vector<std::string>{"analysis", "export form", "session"}));
+}
+
+// What a media change says to the window's lists and to the export form: the transcription's track
+// list once, the form made anew once (by its own controller, checked once); rows made again on the
+// timeline (each step of a waveform being made) rebuild neither list.
+TEST(MediaSession, AMediaChangeSaysEachListOnceAndMakesTheExportFormOnce) {
+    Workspace w("ws_open_said_once");
+    test::SignalRecorder events;
+    events.on(static_cast<TranscriptionController*>(w.workspace.transcription()),
+              &TranscriptionController::tracksChanged, "tracks");
+    events.on(w.workspace.export_form_controller(), &ExportFormController::track_labels_changed, "labels");
+    events.on(w.workspace.export_form_controller(), &ExportFormController::form_state_changed, "form");
+    events.on(w.workspace.export_form_controller(), &ExportFormController::validation_changed, "checked");
+    w.open(clip("said_once.mp4", "1"));
+    const auto seen = events.take();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "tracks"), 1);
+    EXPECT_EQ(w.workspace.transcription()->tracks().size(), 1);
+
+    const auto container = w.project()->media_container();
+    ASSERT_TRUE(container);
+    w.workspace.export_form_controller()->on_media_changed(container);
+    EXPECT_EQ(events.take(), (std::vector<std::string>{"checked", "form"}));
+    w.workspace.export_controller()->on_project_media_changed(container);
+    EXPECT_TRUE(events.take().empty());
+
+    emit w.workspace.timeline_backend()->trackDataChanged();
+    EXPECT_TRUE(events.take().empty());
+    EXPECT_EQ(w.workspace.transcription()->tracks().size(), 1);
 }
 
 }  // namespace

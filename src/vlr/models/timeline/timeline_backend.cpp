@@ -235,9 +235,12 @@ void TimelineBackend::set_media_container(const std::shared_ptr<splicora::MediaC
     timeline_model_->set_scroll_position(time_offset_);
     seconds_per_pixel_ = clamp_seconds_per_pixel(seconds_per_pixel_);
     timeline_model_->set_zoom_level(seconds_per_pixel_);
+    // The view answers the new media with its size (setViewParameters), which makes the rows; they
+    // are made here only when it did not.
+    rows_made_ = false;
     emit mediaReady();
     emit viewChanged();
-    rebuild_track_data();
+    if (!rows_made_) rebuild_track_data();
     update_processing_status();
     sync_cut_ranges();
 }
@@ -406,6 +409,7 @@ void TimelineBackend::rebuild_track_data() {
         rows.append(row);
     }
     track_data_ = std::move(rows);
+    rows_made_ = true;
     emit trackDataChanged();
 }
 

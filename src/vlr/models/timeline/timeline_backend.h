@@ -300,6 +300,8 @@ private:
     double time_offset_ = 0.0;
     double seconds_per_pixel_ = 1.0;
     bool fit_to_view_pending_ = false;
+    // Whether the rows have been made since set_media_container asked the view for its size.
+    bool rows_made_ = false;
     std::set<int> pending_tracks_;
     std::map<int, AsyncToken> track_tokens_;
     std::map<int, double> track_progress_;
