@@ -535,9 +535,10 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     std::size_t polled = 1;
     job->source_rate = source_rate;
-    // A chunk decoded ahead holds its samples at the source rate with a second before and after it.
+    // A chunk decoded ahead holds its samples at the source rate with a second before it and a
+    // tenth after it (and room for a frame more).
     const double chunk_bytes =
-        (ANALYSIS_CHUNK_DURATION + 2.25) * static_cast<double>(std::max(source_rate, 1)) * sizeof(float);
+        (ANALYSIS_CHUNK_DURATION + 1.35) * static_cast<double>(std::max(source_rate, 1)) * sizeof(float);
     job->ahead = std::min(job->ahead, CHUNKS_AHEAD_AT_THE_END);
     // Beside its buffer at the source rate, a chunk under way holds one at 16 kHz and the part of
     // the result it is appended to.
