@@ -75,6 +75,13 @@ public:
             from += n;
         }
     }
+    // Where samples [from, to) of the block lie, when one part of samples holds them all.
+    const float* contiguous(std::size_t from, std::size_t to) const {
+        const std::size_t k = part_of(from);
+        const SamplePart& part = parts_[k];
+        if (!part.samples || to > starts_[k + 1]) return nullptr;
+        return part.samples + (from - starts_[k]);
+    }
     float at(std::size_t i) const {
         const SamplePart& part = parts_[part_of(i)];
         return part.samples ? part.samples[i - starts_[part_of(i)]] : 0.0f;
@@ -90,69 +97,57 @@ private:
     std::vector<std::size_t> starts_;
 };
 
-// The per-output sums of the filter over one stretch of outputs: out[m] = sum over the taps t of
-// taps[t] * phases[tap_phase[t]][m + tap_shift[t]], for m in [0, count), count a multiple of 8.
-struct FilterRun {
-    const float* const* phases;
-    const float* taps;
-    const int* tap_phase;
-    const int* tap_shift;
-    std::size_t tap_count;
-    std::size_t count;
-    float* out;
-};
-
-void filter_plain(const FilterRun& r) {
-    for (std::size_t m = 0; m < r.count; m += 8) {
-        std::array<float, 8> acc{};
-        for (std::size_t t = 0; t < r.tap_count; ++t) {
-            const float* x = r.phases[r.tap_phase[t]] + m + static_cast<std::size_t>(r.tap_shift[t]);
-            const float h = r.taps[t];
-            for (std::size_t i = 0; i < 8; ++i) acc[i] += h * x[i];
-        }
-        std::copy(acc.begin(), acc.end(), r.out + m);
-    }
+#ifdef VLR_HAS_AVX2_FILTER
+// The outputs of one stretch: out[k] is the dot product of the filter (`length` taps, a multiple
+// of 8) with the samples from in + k * factor on, summed as the library sums it with these
+// instructions: eight running sums of fused multiply-adds over the taps in order, tap i in sum
+// i mod 8, then the sums added in halves (i with i + 4, then i with i + 2, then the last two).
+// Four outputs at a time, so that their sums do not wait for each other.
+__attribute__((target("avx2,fma"))) inline float reduce(__m256 a) {
+    const __m128 t = _mm_add_ps(_mm256_castps256_ps128(a), _mm256_extractf128_ps(a, 1));
+    const __m128 u = _mm_add_ps(t, _mm_movehl_ps(t, t));
+    return _mm_cvtss_f32(_mm_add_ss(u, _mm_shuffle_ps(u, u, 1)));
 }
 
-#ifdef VLR_HAS_AVX2_FILTER
-
-__attribute__((target("avx2,fma"))) void filter_avx2(const FilterRun& r) {
-    std::size_t m = 0;
-    // Four groups of eight outputs at once: each tap is loaded once for 32 sums that do not wait
-    // for each other.
-    for (; m + 32 <= r.count; m += 32) {
+__attribute__((target("avx2,fma"))) void dot_products(const float* in, std::size_t factor, const float* taps,
+                                                      std::size_t length, std::size_t count, float* out) {
+    std::size_t k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const float* x0 = in + k * factor;
+        const float* x1 = x0 + factor;
+        const float* x2 = x1 + factor;
+        const float* x3 = x2 + factor;
         __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
-        for (std::size_t t = 0; t < r.tap_count; ++t) {
-            const float* x = r.phases[r.tap_phase[t]] + m + static_cast<std::size_t>(r.tap_shift[t]);
-            const __m256 h = _mm256_broadcast_ss(r.taps + t);
-            a0 = _mm256_fmadd_ps(h, _mm256_loadu_ps(x), a0);
-            a1 = _mm256_fmadd_ps(h, _mm256_loadu_ps(x + 8), a1);
-            a2 = _mm256_fmadd_ps(h, _mm256_loadu_ps(x + 16), a2);
-            a3 = _mm256_fmadd_ps(h, _mm256_loadu_ps(x + 24), a3);
+        for (std::size_t i = 0; i < length; i += 8) {
+            const __m256 h = _mm256_loadu_ps(taps + i);
+            a0 = _mm256_fmadd_ps(_mm256_loadu_ps(x0 + i), h, a0);
+            a1 = _mm256_fmadd_ps(_mm256_loadu_ps(x1 + i), h, a1);
+            a2 = _mm256_fmadd_ps(_mm256_loadu_ps(x2 + i), h, a2);
+            a3 = _mm256_fmadd_ps(_mm256_loadu_ps(x3 + i), h, a3);
         }
-        _mm256_storeu_ps(r.out + m, a0);
-        _mm256_storeu_ps(r.out + m + 8, a1);
-        _mm256_storeu_ps(r.out + m + 16, a2);
-        _mm256_storeu_ps(r.out + m + 24, a3);
+        out[k] = reduce(a0);
+        out[k + 1] = reduce(a1);
+        out[k + 2] = reduce(a2);
+        out[k + 3] = reduce(a3);
     }
-    for (; m < r.count; m += 8) {
+    for (; k < count; ++k) {
+        const float* x = in + k * factor;
         __m256 a = _mm256_setzero_ps();
-        for (std::size_t t = 0; t < r.tap_count; ++t) {
-            const float* x = r.phases[r.tap_phase[t]] + m + static_cast<std::size_t>(r.tap_shift[t]);
-            a = _mm256_fmadd_ps(_mm256_broadcast_ss(r.taps + t), _mm256_loadu_ps(x), a);
-        }
-        _mm256_storeu_ps(r.out + m, a);
+        for (std::size_t i = 0; i < length; i += 8)
+            a = _mm256_fmadd_ps(_mm256_loadu_ps(x + i), _mm256_loadu_ps(taps + i), a);
+        out[k] = reduce(a);
     }
 }
-#endif
 
-void filter(const FilterRun& r) {
-#ifdef VLR_HAS_AVX2_FILTER
+// The library sums in that order where the processor has these instructions (and otherwise in
+// another): only then is this decimator used.
+bool has_wide_fma() {
     static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    if (wide) return filter_avx2(r);
-#endif
-    filter_plain(r);
+    return wide;
 }
+#else
+bool has_wide_fma() { return false; }
+#endif
 
 void check_swr(int err, const char* what) { check(err, what); }
 
@@ -216,51 +211,37 @@ void swr_append(splicora::SwrContextPtr& context, int in_rate, int out_rate, std
 
 }  // namespace
 
-// The library's filter for dividing the rate by `factor`, applied directly: output m is
-// sum over the taps t of taps[t] * x[factor * m - (first + t)], where the samples before the block
-// are its first ones mirrored (x[-i] = x[i]) and those after it its last ones mirrored with the
-// last repeated (x[n - 1 + i] = x[n - i]); the library gives (n + factor / 2) / factor samples of
-// a block of n and the rest of the result is zeros, as with the library.
+// The library's filter for dividing the rate by `factor`, applied directly: output m is the dot
+// product of the taps with samples factor * m - last .. factor * m - first of the block, where the
+// samples before the block are its first ones mirrored (x[-i] = x[i]) and those after it its last
+// ones mirrored with the last repeated (x[n - 1 + i] = x[n - i]); the library gives
+// (n + factor / 2) / factor samples of a block of n and the rest of the result is zeros, as with
+// the library. Summed in the library's order (see dot_products), the result is the library's to
+// the bit.
 class Decimator {
 public:
     // Measured from the library for in_rate = factor * out_rate; null where the measured filter
-    // does not reproduce the library's result on the test blocks.
+    // does not reproduce the library's result to the bit on the test blocks.
     static std::unique_ptr<Decimator> measure(int in_rate, int out_rate);
 
     // Whether a block of n samples is served (the mirrored edges lie within it).
-    bool serves(std::size_t n) const { return n > 2 * reach_ + 2 * TILE_EXTRA; }
-    // Appends the block's `wanted` outputs to `out` (n = the block's length, served).
+    bool serves(std::size_t n) const { return n > 2 * taps_.size() + 64; }
+    // Appends the block's `wanted` outputs to `out` (a block it serves).
     void append(std::span<const SamplePart> parts, std::size_t wanted, std::vector<float>& out) const;
 
 private:
-    static constexpr std::size_t TILE = 4096;        // outputs filtered at once (a multiple of 32)
-    static constexpr std::size_t TILE_EXTRA = 1024;  // room for the rounding of the last tile
+    static constexpr std::size_t TILE = 4096;  // outputs made at once
 
-    Decimator(int factor, std::ptrdiff_t first, std::vector<float> taps);
+    Decimator(int factor, std::ptrdiff_t last, std::vector<float> taps)
+        : factor_(factor), last_(last), taps_(std::move(taps)) {}
 
     int factor_;
-    std::ptrdiff_t first_;
-    std::vector<float> taps_;
-    std::vector<int> tap_phase_;         // (-(first + t)) mod factor
-    std::vector<std::ptrdiff_t> tap_q_;  // (first + t + tap_phase) / factor
-    std::ptrdiff_t q_min_ = 0, q_max_ = 0;
-    std::size_t reach_ = 0;  // the largest |first + t|
+    std::ptrdiff_t last_;      // output m starts at sample factor * m - last
+    std::vector<float> taps_;  // in the order of the samples, padded with zeros to a multiple of 8
 };
 
-Decimator::Decimator(int factor, std::ptrdiff_t first, std::vector<float> taps)
-    : factor_(factor), first_(first), taps_(std::move(taps)) {
-    for (std::size_t t = 0; t < taps_.size(); ++t) {
-        const std::ptrdiff_t j = first_ + static_cast<std::ptrdiff_t>(t);
-        const int r = static_cast<int>(((-j) % factor_ + factor_) % factor_);
-        tap_phase_.push_back(r);
-        tap_q_.push_back((j + r) / factor_);
-        reach_ = std::max(reach_, static_cast<std::size_t>(j < 0 ? -j : j));
-    }
-    q_min_ = *std::min_element(tap_q_.begin(), tap_q_.end());
-    q_max_ = *std::max_element(tap_q_.begin(), tap_q_.end());
-}
-
 void Decimator::append(std::span<const SamplePart> parts, std::size_t wanted, std::vector<float>& out) const {
+#ifdef VLR_HAS_AVX2_FILTER
     const PartsReader block(parts);
     const std::size_t n = block.size();
     const auto sn = static_cast<std::ptrdiff_t>(n);
@@ -273,46 +254,44 @@ void Decimator::append(std::span<const SamplePart> parts, std::size_t wanted, st
         if (i >= sn) i = 2 * sn - 1 - i;
         return block.at(static_cast<std::size_t>(i));
     };
-    // One tile's outputs m0 .. m0 + count - 1 need the samples of phase r at indices
-    // k0 + k of the phase (block index factor * (k0 + k) + r), k0 = m0 - q_max.
-    std::vector<float> linear, phase_storage, results(TILE);
-    std::vector<const float*> phases(static_cast<std::size_t>(factor_));
-    std::vector<int> tap_shift(taps_.size());
-    for (std::size_t t = 0; t < taps_.size(); ++t) tap_shift[t] = static_cast<int>(q_max_ - tap_q_[t]);
+    std::vector<float> linear, results(TILE);
     const std::size_t base = out.size();
     out.reserve(base + wanted);
     for (std::size_t m0 = 0; m0 < given; m0 += TILE) {
         const std::size_t count = std::min(TILE, given - m0);
-        const std::size_t padded = (count + 7) / 8 * 8;
-        const std::ptrdiff_t k0 = static_cast<std::ptrdiff_t>(m0) - q_max_;
-        const std::size_t phase_length = padded + static_cast<std::size_t>(q_max_ - q_min_);
-        const std::ptrdiff_t from = f * k0;
-        const std::ptrdiff_t to = from + f * static_cast<std::ptrdiff_t>(phase_length);
-        linear.resize(static_cast<std::size_t>(to - from));
-        // The part inside the block in one copy, the mirrored edges sample by sample.
-        const std::ptrdiff_t inside_from = std::clamp<std::ptrdiff_t>(from, 0, sn);
-        const std::ptrdiff_t inside_to = std::clamp<std::ptrdiff_t>(to, 0, sn);
-        for (std::ptrdiff_t i = from; i < inside_from; ++i) linear[static_cast<std::size_t>(i - from)] = sample(i);
-        if (inside_to > inside_from)
-            block.copy(static_cast<std::size_t>(inside_from), static_cast<std::size_t>(inside_to),
-                       linear.data() + (inside_from - from));
-        for (std::ptrdiff_t i = std::max(inside_to, from); i < to; ++i)
-            linear[static_cast<std::size_t>(i - from)] = sample(i);
-        phase_storage.resize(phase_length * static_cast<std::size_t>(factor_));
-        for (int r = 0; r < factor_; ++r) {
-            float* dst = phase_storage.data() + static_cast<std::size_t>(r) * phase_length;
-            for (std::size_t k = 0; k < phase_length; ++k)
-                dst[k] = linear[k * static_cast<std::size_t>(factor_) + static_cast<std::size_t>(r)];
-            phases[static_cast<std::size_t>(r)] = dst;
+        // Samples [from, to) of the block feed these outputs: read where they lie when they lie in
+        // one part of samples, else put together (with the mirrored edges and silent parts).
+        const std::ptrdiff_t from = f * static_cast<std::ptrdiff_t>(m0) - last_;
+        const std::ptrdiff_t to =
+            from + f * static_cast<std::ptrdiff_t>(count - 1) + static_cast<std::ptrdiff_t>(taps_.size());
+        const float* in = nullptr;
+        if (from >= 0 && to <= sn) in = block.contiguous(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+        if (!in) {
+            linear.resize(static_cast<std::size_t>(to - from));
+            const std::ptrdiff_t inside_from = std::clamp<std::ptrdiff_t>(from, 0, sn);
+            const std::ptrdiff_t inside_to = std::clamp<std::ptrdiff_t>(to, 0, sn);
+            for (std::ptrdiff_t i = from; i < inside_from; ++i) linear[static_cast<std::size_t>(i - from)] = sample(i);
+            if (inside_to > inside_from)
+                block.copy(static_cast<std::size_t>(inside_from), static_cast<std::size_t>(inside_to),
+                           linear.data() + (inside_from - from));
+            for (std::ptrdiff_t i = std::max(inside_to, from); i < to; ++i)
+                linear[static_cast<std::size_t>(i - from)] = sample(i);
+            in = linear.data();
         }
-        filter(FilterRun{phases.data(), taps_.data(), tap_phase_.data(), tap_shift.data(), taps_.size(), padded,
-                         results.data()});
+        dot_products(in, static_cast<std::size_t>(factor_), taps_.data(), taps_.size(), count, results.data());
         out.insert(out.end(), results.data(), results.data() + count);
     }
     out.resize(base + wanted, 0.0f);
+#else
+    (void)parts;
+    (void)wanted;
+    (void)out;
+    throw std::logic_error("no decimator on this processor");
+#endif
 }
 
 std::unique_ptr<Decimator> Decimator::measure(int in_rate, int out_rate) {
+    if (!has_wide_fma()) return nullptr;
     const int factor = in_rate / out_rate;
     // Single impulses at each phase, far from the block's edges, give every tap.
     const std::size_t length = 8192 * static_cast<std::size_t>(factor);
@@ -332,16 +311,19 @@ std::unique_ptr<Decimator> Decimator::measure(int in_rate, int out_rate) {
                 found[static_cast<std::ptrdiff_t>(m) * factor - static_cast<std::ptrdiff_t>(at) - p] = response[m];
     }
     if (found.empty() || found.rbegin()->first - found.begin()->first > 4096) return nullptr;
+    // Output m is sum over j of h[j] * x[factor * m - j]: in the order of the samples, from j = last
+    // down to the first j, padded with zeros to a multiple of 8.
     const std::ptrdiff_t first = found.begin()->first;
-    std::vector<float> taps(static_cast<std::size_t>(found.rbegin()->first - first + 1), 0.0f);
-    for (const auto& [j, h] : found) taps[static_cast<std::size_t>(j - first)] = h;
-    std::unique_ptr<Decimator> decimator(new Decimator(factor, first, std::move(taps)));
+    const std::ptrdiff_t last = found.rbegin()->first;
+    std::vector<float> taps(static_cast<std::size_t>((last - first + 1 + 7) / 8 * 8), 0.0f);
+    for (const auto& [j, h] : found) taps[static_cast<std::size_t>(last - j)] = h;
+    std::unique_ptr<Decimator> decimator(new Decimator(factor, last, std::move(taps)));
     // Noise blocks of every length modulo the factor, in parts with silence between them: the
     // filter, the mirrored edges and the number of samples the library gives must all agree.
     std::mt19937 random(12345);
     std::uniform_real_distribution<float> value(-0.5f, 0.5f);
     for (int extra = 0; extra < factor; ++extra) {
-        const std::size_t n = 2 * decimator->reach_ + 2 * TILE_EXTRA + 1000 + static_cast<std::size_t>(extra);
+        const std::size_t n = 3 * TILE * static_cast<std::size_t>(factor) + 1000 + static_cast<std::size_t>(extra);
         std::vector<float> noise(n);
         for (float& v : noise) v = value(random);
         const std::vector<SamplePart> parts = {
@@ -350,9 +332,7 @@ std::unique_ptr<Decimator> Decimator::measure(int in_rate, int out_rate) {
         std::vector<float> expected, ours;
         swr_append(context, in_rate, out_rate, parts, wanted, scratch, zeros, expected);
         decimator->append(parts, wanted, ours);
-        if (ours.size() != expected.size()) return nullptr;
-        for (std::size_t i = 0; i < ours.size(); ++i)
-            if (!(std::fabs(ours[i] - expected[i]) <= 1e-5f)) return nullptr;
+        if (ours != expected) return nullptr;
     }
     return decimator;
 }
@@ -381,8 +361,6 @@ const Decimator* decimator_for(int in_rate, int out_rate) {
 }
 
 }  // namespace
-
-bool has_decimator(int in_rate, int out_rate) { return decimator_for(in_rate, out_rate) != nullptr; }
 
 void library_resample_append(std::span<const SamplePart> parts, int in_rate, int out_rate, std::vector<float>& out) {
     std::size_t count = 0;

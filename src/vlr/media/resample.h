@@ -29,13 +29,13 @@ struct SamplePart {
 // resample_mono_append for many blocks at one pair of rates, reusing one resampler: each block is
 // still resampled on its own, with the same result. Used by one thread at a time.
 //
-// Where the rate is divided by 2 or 3 (48 or 32 kHz to 16 kHz), the block is filtered by a
-// decimator of this file's own that applies the library resampler's filter for that ratio,
-// measured once from the library (its response to single impulses) and checked against it on a
-// test block, edges included: only every second or third output of the filter is computed, with
-// wide vector arithmetic where the processor has it. The result is the library's to within the
-// rounding of float sums (about 1e-7 of full scale). Where the check fails the library's own
-// resampler is used.
+// Where the rate is divided by 2 or 3 (48 or 32 kHz to 16 kHz) and the processor has AVX2 and FMA,
+// the block goes through a decimator of this file's own that applies the library resampler's
+// filter for that ratio, measured once from the library (its response to single impulses), and
+// sums it in the library's order: only every second or third output of the filter is computed,
+// straight from the samples (the library copies them into its own buffer first). It is used only
+// when its result on test blocks, edges included, is the library's to the bit; otherwise the
+// library's resampler is.
 class Decimator;
 class MonoResampler {
 public:
@@ -61,8 +61,5 @@ std::size_t resampled_length(std::size_t count, int in_rate, int out_rate);
 // The library's own resampler for a block, as MonoResampler uses it where no decimator serves the
 // rates (for comparisons).
 void library_resample_append(std::span<const SamplePart> parts, int in_rate, int out_rate, std::vector<float>& out);
-
-// Whether MonoResampler divides these rates with its own decimator.
-bool has_decimator(int in_rate, int out_rate);
 
 }  // namespace vlr::media

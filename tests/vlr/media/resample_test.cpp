@@ -87,16 +87,14 @@ TEST(MonoResampler, ABlockGivenInPartsIsResampledAsTheWholeBlock) {
     }
 }
 
-TEST(MonoResampler, DividingTheRateByTwoOrThreeGivesTheLibraryResult) {
+TEST(MonoResampler, DividingTheRateByTwoOrThreeGivesTheLibraryResultToTheBit) {
     // Noise (every frequency, edges included) in blocks of every length modulo the factor, short
-    // and long, whole and in parts with silence: the decimator's result is the library's to within
-    // the rounding of float sums.
+    // and long, whole and in parts with silence.
     std::mt19937 random(7);
     std::uniform_real_distribution<float> value(-0.9f, 0.9f);
     std::vector<float> noise(500003);
     for (float& v : noise) v = value(random);
     for (const int in_rate : {48000, 32000}) {
-        EXPECT_TRUE(has_decimator(in_rate, 16000)) << in_rate;
         for (const std::size_t n :
              {std::size_t{1}, std::size_t{5}, std::size_t{150}, std::size_t{2999}, std::size_t{3000}, std::size_t{3001},
               std::size_t{4096 * 3 + 1}, std::size_t{500000}, std::size_t{500001}, std::size_t{500002}}) {
@@ -108,12 +106,8 @@ TEST(MonoResampler, DividingTheRateByTwoOrThreeGivesTheLibraryResult) {
                 std::vector<float> ours = {7.0f}, library = {7.0f};
                 MonoResampler(in_rate, 16000).append(layouts[k], ours);
                 library_resample_append(layouts[k], in_rate, 16000, library);
-                ASSERT_EQ(ours.size(), library.size()) << in_rate << " " << n << " " << k;
                 ASSERT_EQ(ours.size(), 1 + resampled_length(n, in_rate, 16000));
-                double worst = 0;
-                for (std::size_t i = 0; i < ours.size(); ++i)
-                    worst = std::max(worst, std::fabs(double(ours[i]) - library[i]));
-                EXPECT_LT(worst, 1e-6) << in_rate << " " << n << " layout " << k;
+                EXPECT_TRUE(ours == library) << in_rate << " " << n << " layout " << k;
             }
         }
     }
