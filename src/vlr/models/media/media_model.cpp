@@ -527,7 +527,10 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     // This thread and helpers on the given pool, or this thread alone (no pool, a pool of one
     // thread, a single chunk). The length of every chunk is known before it is read.
     const int helper_count =
-        helpers ? std::max(0, std::min(helpers->maxThreadCount(), static_cast<int>(starts.size())) - 1) : 0;
+        helpers
+            ? std::max(
+                  0, std::min({helpers->maxThreadCount(), ANALYSIS_CHUNK_THREADS, static_cast<int>(starts.size())}) - 1)
+            : 0;
     auto job = std::make_shared<ChunkedAnalysis>(track, static_cast<std::size_t>(helper_count));
     if (starts.empty()) throw std::runtime_error(NO_AUDIO_TO_JOIN_MESSAGE);
     // The check is asked once before each chunk starts, and each time this thread has waited for
