@@ -95,14 +95,16 @@ int main() {
     const bool same = one.succeeded() && one.audio_16k->size() == result.audio_16k->size() &&
                       *one.audio_16k == *result.audio_16k && *one.max_tree == *result.max_tree;
     const double seconds_of_audio = static_cast<double>(result.audio_16k->size()) / 16000.0;
+    // The chunks are worked on by at most this many of the pool's threads.
+    const int threads = std::min(helpers.maxThreadCount(), vlr::models::ANALYSIS_CHUNK_THREADS);
     std::printf(
         "from opening the file: %.3f s (index %.3f s, then analysis audio of %.0f s: %.3f s on %d threads, %.0fx "
         "real time); analysis audio on one thread %.3f s; the two %s\n",
-        ours, index, seconds_of_audio, analysis, helpers.maxThreadCount(), seconds_of_audio / analysis, sequential,
+        ours, index, seconds_of_audio, analysis, threads, seconds_of_audio / analysis, sequential,
         same ? "identical sample for sample" : "DIFFER");
     std::printf(
         "analysis audio processor time: %.3f s on %d threads (the fastest round), %.3f s on one; load average %.1f\n",
-        analysis_cpu, helpers.maxThreadCount(), sequential_cpu, load_average());
+        analysis_cpu, threads, sequential_cpu, load_average());
     std::printf("peak memory: ours %.1f MiB with the index (the result is %.1f MiB), ffmpeg %.1f MiB\n",
                 static_cast<double>(our_peak) / 1024.0,
                 static_cast<double>(result.audio_16k->size() * 2 + result.max_tree->byte_size()) / (1024.0 * 1024.0),

@@ -13,12 +13,15 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,6 +53,7 @@ struct Round {
     double index = 0.0;
     double first_frame = 0.0;
     double waveform = 0.0;
+    double waveform_cpu = 0.0;  // processor time of the process (all its threads) until then
     long peak_kib = 0;
     double last_piece_lag_ms = 0.0;
     bool first_picture = false;  // frame 0 came from the first picture decoded beside the index
@@ -87,6 +91,21 @@ double last_piece_lag_ms(const vlr::models::AnalysisSamples& audio, const splico
         }
     }
     return static_cast<double>(best_lag);
+}
+
+// Processor time (user and system, seconds) of every thread of this process so far.
+double process_cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return s(usage.ru_utime) + s(usage.ru_stime);
+}
+
+// The machine's load average over the last minute (other work competes for the cores).
+double load_average() {
+    double one = 0;
+    std::ifstream("/proc/loadavg") >> one;
+    return one;
 }
 
 Round ready_here(const fs::path& file) {
@@ -135,6 +154,7 @@ Round ready_here(const fs::path& file) {
                                                                       nullptr, more_told, &helpers, nullptr, tree);
         waveform_ok = result.succeeded();
         r.waveform = seconds_since(start);
+        r.waveform_cpu = process_cpu_seconds();
         {
             const std::lock_guard lock(told_mutex);
             told_all = true;
@@ -189,7 +209,7 @@ int main() {
     const std::vector<std::string> tool = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin",
                                            "-i",     file.string(),  "-vn",       "-ac",   "1",
                                            "-ar",    "16000",        "-f",        "f32le", "-"};
-    std::vector<double> index, first_frame, waveform, theirs;
+    std::vector<double> index, first_frame, waveform, waveform_cpu, theirs;
     double lag = 0.0;
     long peak = 0, their_peak = 0;
     for (int round = 0; round < ROUNDS; ++round) {
@@ -197,20 +217,25 @@ int main() {
         index.push_back(r.index);
         first_frame.push_back(r.first_frame);
         waveform.push_back(r.waveform);
+        waveform_cpu.push_back(r.waveform_cpu);
         peak = std::max(peak, r.peak_kib);
         lag = r.last_piece_lag_ms;
         const auto peer = vlr::bench::measured_run(tool);
         theirs.push_back(peer.seconds);
         their_peak = std::max(their_peak, peer.peak_kib);
-        std::printf("  round %d: index %.3f s, first frame %.3f s%s, whole waveform %.3f s; ffmpeg %.3f s\n", round + 1,
-                    r.index, r.first_frame, r.first_picture ? " (decoded beside the index)" : "", r.waveform,
-                    peer.seconds);
+        std::printf(
+            "  round %d: index %.3f s, first frame %.3f s%s, whole waveform %.3f s (processor time %.3f s); ffmpeg "
+            "%.3f s\n",
+            round + 1, r.index, r.first_frame, r.first_picture ? " (decoded beside the index)" : "", r.waveform,
+            r.waveform_cpu, peer.seconds);
     }
     std::printf(
         "ready to edit (medians of %d, from opening the file): index %.3f s, first frame %.3f s (goal <= 1 s), "
         "whole waveform %.3f s (goal <= 2 s); peak memory %.1f MiB (goal <= 1 GB = 953.7 MiB), ffmpeg %.1f MiB\n",
         ROUNDS, median(index), median(first_frame), median(waveform), static_cast<double>(peak) / 1024.0,
         static_cast<double>(their_peak) / 1024.0);
+    std::printf("processor time to the whole waveform (all threads, index included): %.3f s; load average %.1f\n",
+                median(waveform_cpu), load_average());
     std::printf("the analysis audio of piece %d lies %.0f ms from that of piece 1, against their pictures\n", PIECES,
                 lag);
     vlr::bench::print_ratio("ready_to_edit", median(waveform), "ffmpeg -vn -ac 1 -ar 16000 -f f32le", median(theirs));

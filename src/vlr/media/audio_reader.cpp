@@ -399,8 +399,11 @@ void AudioReader::read_range(double start, double end, Sink& sink) {
 
 namespace {
 
-// How far past its end a range is decoded ahead: the frames its placement may still reach.
-constexpr double DECODE_AHEAD_SECONDS = 1.0;
+// How far past its end a range is decoded ahead: the frames its placement may still reach (the
+// first frame that starts past the end ends it). Should the placement need more, it decodes on
+// with the range's own decoder, with the same samples: this only spares decoding audio no chunk
+// keeps.
+constexpr double DECODE_AHEAD_SECONDS = 0.1;
 
 }  // namespace
 
@@ -440,10 +443,17 @@ bool DecodedMonoRange::decode_next() {
                 if (channels != 1 && channels != STEREO_CHANNELS && channels != SURROUND_5_1_CHANNELS) {
                     f.has_samples = false;  // the placement refuses the track before it gets here
                 } else {
-                    for (int c = 0; c < channels; ++c) rows[static_cast<std::size_t>(c)] = in.planes[c];
-                    mono_.resize(f.offset + static_cast<std::size_t>(in.available));
-                    fold_rows_to_mono(rows.data(), channels, static_cast<std::size_t>(in.available),
-                                      mono_.data() + f.offset);
+                    // Folded a slice at a time into a small buffer that stays in the cache and
+                    // appended from there: the samples are written once, not cleared first.
+                    std::array<float, 1024> slice;
+                    const auto total = static_cast<std::size_t>(in.available);
+                    for (std::size_t done = 0; done < total;) {
+                        const std::size_t n = std::min(slice.size(), total - done);
+                        for (int c = 0; c < channels; ++c) rows[static_cast<std::size_t>(c)] = in.planes[c] + done;
+                        fold_rows_to_mono(rows.data(), channels, n, slice.data());
+                        mono_.insert(mono_.end(), slice.data(), slice.data() + n);
+                        done += n;
+                    }
                 }
             }
             frames_.push_back(std::move(f));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace vlr::media {
@@ -82,6 +83,32 @@ TEST(MonoResampler, ABlockGivenInPartsIsResampledAsTheWholeBlock) {
             resampler.append(whole.data(), whole.size(), expected);
             EXPECT_TRUE(in_parts == expected) << "layout " << k << " to " << out_rate;
             EXPECT_EQ(in_parts.size(), 1 + resampled_length(whole.size(), 48000, out_rate));
+        }
+    }
+}
+
+TEST(MonoResampler, DividingTheRateByTwoOrThreeGivesTheLibraryResultToTheBit) {
+    // Noise (every frequency, edges included) in blocks of every length modulo the factor, short
+    // and long, whole and in parts with silence.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> value(-0.9f, 0.9f);
+    std::vector<float> noise(500003);
+    for (float& v : noise) v = value(random);
+    for (const int in_rate : {48000, 32000}) {
+        for (const std::size_t n :
+             {std::size_t{1}, std::size_t{5}, std::size_t{150}, std::size_t{2999}, std::size_t{3000}, std::size_t{3001},
+              std::size_t{4096 * 3 + 1}, std::size_t{500000}, std::size_t{500001}, std::size_t{500002}}) {
+            const std::vector<std::vector<SamplePart>> layouts = {
+                {{noise.data(), n}},
+                {{nullptr, n / 4}, {noise.data() + 3, n - n / 4 - n / 8}, {nullptr, n / 8}},
+            };
+            for (std::size_t k = 0; k < layouts.size(); ++k) {
+                std::vector<float> ours = {7.0f}, library = {7.0f};
+                MonoResampler(in_rate, 16000).append(layouts[k], ours);
+                library_resample_append(layouts[k], in_rate, 16000, library);
+                ASSERT_EQ(ours.size(), 1 + resampled_length(n, in_rate, 16000));
+                EXPECT_TRUE(ours == library) << in_rate << " " << n << " layout " << k;
+            }
         }
     }
 }

@@ -527,7 +527,10 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     // This thread and helpers on the given pool, or this thread alone (no pool, a pool of one
     // thread, a single chunk). The length of every chunk is known before it is read.
     const int helper_count =
-        helpers ? std::max(0, std::min(helpers->maxThreadCount(), static_cast<int>(starts.size())) - 1) : 0;
+        helpers
+            ? std::max(
+                  0, std::min({helpers->maxThreadCount(), ANALYSIS_CHUNK_THREADS, static_cast<int>(starts.size())}) - 1)
+            : 0;
     auto job = std::make_shared<ChunkedAnalysis>(track, static_cast<std::size_t>(helper_count));
     if (starts.empty()) throw std::runtime_error(NO_AUDIO_TO_JOIN_MESSAGE);
     // The check is asked once before each chunk starts, and each time this thread has waited for
@@ -535,9 +538,10 @@ TrackAudioResult MediaModel::load_track_audio(const AudioTrackRef& track, const 
     if (cancelled()) return TrackAudioResult{track, std::string(CANCELLED_MESSAGE), nullptr, nullptr};
     std::size_t polled = 1;
     job->source_rate = source_rate;
-    // A chunk decoded ahead holds its samples at the source rate with a second before and after it.
+    // A chunk decoded ahead holds its samples at the source rate with a second before it and a
+    // tenth after it (and room for a frame more).
     const double chunk_bytes =
-        (ANALYSIS_CHUNK_DURATION + 2.25) * static_cast<double>(std::max(source_rate, 1)) * sizeof(float);
+        (ANALYSIS_CHUNK_DURATION + 1.35) * static_cast<double>(std::max(source_rate, 1)) * sizeof(float);
     job->ahead = std::min(job->ahead, CHUNKS_AHEAD_AT_THE_END);
     // Beside its buffer at the source rate, a chunk under way holds one at 16 kHz and the part of
     // the result it is appended to.

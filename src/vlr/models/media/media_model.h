@@ -32,6 +32,12 @@ class PartialMaxTree;
 
 inline constexpr double ANALYSIS_CHUNK_DURATION = 60.0;  // seconds read, folded and resampled at once
 inline constexpr int ANALYSIS_SAMPLE_RATE = 16000;
+// Threads working on one track's chunks at most (the preparing thread and helpers). The memory
+// that chunks under way may hold lets about this many be under way on average over a long track
+// (more only at its start); more threads only contend for the memory bus, the allocator and the
+// caches: on a 15-core machine the 2-hour track took less processor time and no more wall time on
+// 6 to 8 threads than on 15, at loads of 13 to 30.
+inline constexpr int ANALYSIS_CHUNK_THREADS = 8;
 inline constexpr const char* ANALYSIS_LAYOUT = "mono";
 inline constexpr const char* UNSUPPORTED_LAYOUT = "7.1";
 inline constexpr const char* UNSUPPORTED_TRACK_MESSAGE = "Unsupported audio track. Functionality is limited.";
