@@ -9,14 +9,11 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,25 +22,6 @@
 #include "vlr/models/media/media_model.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Processor time (user and system, seconds) of every thread of this process so far.
-double cpu_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return s(usage.ru_utime) + s(usage.ru_stime);
-}
-
-// The machine's load average over the last minute (other work competes for the cores).
-double load_average() {
-    double one = 0;
-    std::ifstream("/proc/loadavg") >> one;
-    return one;
-}
-
-}  // namespace
 
 int main() {
     using vlr::bench::seconds_since;
@@ -66,11 +44,11 @@ int main() {
         const auto t0 = std::chrono::steady_clock::now();
         container = std::make_shared<splicora::MediaContainer>(file.string());
         const double indexed = seconds_since(t0);
-        const double cpu_before = cpu_seconds();
+        const double cpu_before = vlr::bench::process_cpu_seconds();
         result = vlr::models::MediaModel::load_track_audio(vlr::models::audio_track_ref(container, 0), nullptr, nullptr,
                                                            &helpers);
         const double whole = seconds_since(t0);
-        const double cpu = cpu_seconds() - cpu_before;
+        const double cpu = vlr::bench::process_cpu_seconds() - cpu_before;
         if (whole < ours) {
             ours = whole;
             index = indexed;
@@ -88,10 +66,10 @@ int main() {
     }
     const auto track = vlr::models::audio_track_ref(container, 0);
     auto t2 = std::chrono::steady_clock::now();
-    const double cpu_before = cpu_seconds();
+    const double cpu_before = vlr::bench::process_cpu_seconds();
     const vlr::models::TrackAudioResult one = vlr::models::MediaModel::load_track_audio(track);
     const double sequential = seconds_since(t2);
-    const double sequential_cpu = cpu_seconds() - cpu_before;
+    const double sequential_cpu = vlr::bench::process_cpu_seconds() - cpu_before;
     const bool same = one.succeeded() && one.audio_16k->size() == result.audio_16k->size() &&
                       *one.audio_16k == *result.audio_16k && *one.max_tree == *result.max_tree;
     const double seconds_of_audio = static_cast<double>(result.audio_16k->size()) / 16000.0;
@@ -104,7 +82,7 @@ int main() {
         same ? "identical sample for sample" : "DIFFER");
     std::printf(
         "analysis audio processor time: %.3f s on %d threads (the fastest round), %.3f s on one; load average %.1f\n",
-        analysis_cpu, threads, sequential_cpu, load_average());
+        analysis_cpu, threads, sequential_cpu, vlr::bench::load_average());
     std::printf("peak memory: ours %.1f MiB with the index (the result is %.1f MiB), ffmpeg %.1f MiB\n",
                 static_cast<double>(our_peak) / 1024.0,
                 static_cast<double>(result.audio_16k->size() * 2 + result.max_tree->byte_size()) / (1024.0 * 1024.0),

@@ -13,15 +13,12 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -93,21 +90,6 @@ double last_piece_lag_ms(const vlr::models::AnalysisSamples& audio, const splico
     return static_cast<double>(best_lag);
 }
 
-// Processor time (user and system, seconds) of every thread of this process so far.
-double process_cpu_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return s(usage.ru_utime) + s(usage.ru_stime);
-}
-
-// The machine's load average over the last minute (other work competes for the cores).
-double load_average() {
-    double one = 0;
-    std::ifstream("/proc/loadavg") >> one;
-    return one;
-}
-
 Round ready_here(const fs::path& file) {
     Round r;
     QThreadPool helpers;
@@ -154,7 +136,7 @@ Round ready_here(const fs::path& file) {
                                                                       nullptr, more_told, &helpers, nullptr, tree);
         waveform_ok = result.succeeded();
         r.waveform = seconds_since(start);
-        r.waveform_cpu = process_cpu_seconds();
+        r.waveform_cpu = vlr::bench::process_cpu_seconds();
         {
             const std::lock_guard lock(told_mutex);
             told_all = true;
@@ -235,7 +217,7 @@ int main() {
         ROUNDS, median(index), median(first_frame), median(waveform), static_cast<double>(peak) / 1024.0,
         static_cast<double>(their_peak) / 1024.0);
     std::printf("processor time to the whole waveform (all threads, index included): %.3f s; load average %.1f\n",
-                median(waveform_cpu), load_average());
+                median(waveform_cpu), vlr::bench::load_average());
     std::printf("the analysis audio of piece %d lies %.0f ms from that of piece 1, against their pictures\n", PIECES,
                 lag);
     vlr::bench::print_ratio("ready_to_edit", median(waveform), "ffmpeg -vn -ac 1 -ar 16000 -f f32le", median(theirs));

@@ -109,6 +109,26 @@ protected:
             nullptr, AudioPreviewOptions{&playback_test::null_portaudio(), clock.clock(), [this] { return wall; }});
     }
 
+    // The engine and the playback follow the project's joined files.
+    void follow(ProjectModel& project, PlaybackModel& playback) {
+        playback.set_join_model(project.join_model());
+        engine->set_join_model(project.join_model());
+        engine->set_project_model(&project);
+        engine->set_playback_model(&playback);
+        playback.set_media_container(project.media_container());
+    }
+
+    // What the device plays in `tenths` tenths of a second, the playback ticking with the clock.
+    std::vector<float> play_tenths(PlaybackModel& playback, int tenths) {
+        std::vector<float> played;
+        for (int tenth = 0; tenth < tenths; ++tenth) {
+            const std::vector<float> part = drain(RATE / 10, 5.0, &clock);
+            played.insert(played.end(), part.begin(), part.end());
+            playback.tick_playback();
+        }
+        return played;
+    }
+
     FakeClock clock;
     double wall = 1000.0;
     std::unique_ptr<AudioPreviewEngine> engine;
@@ -457,22 +477,13 @@ TEST_F(AudioPreviewEngineTest, DriftAfterASeekAcrossAJoinConvergesWithoutAHardSe
     ASSERT_TRUE(project.open_media(playback_test::audio_clip("2", 440)));
     ASSERT_TRUE(project.add_media(playback_test::audio_clip("4", 660)));
     PlaybackModel playback(&project, nullptr, engine.get(), nullptr, clock.clock());
-    playback.set_join_model(project.join_model());
-    engine->set_join_model(project.join_model());
-    engine->set_project_model(&project);
-    engine->set_playback_model(&playback);
-    playback.set_media_container(project.media_container());
+    follow(project, playback);
     ASSERT_TRUE(playback.play());
     playback.seek_to_time(2.5);  // file 1, local 0.5
     EXPECT_EQ(engine->current_file_index(), 1);
 
     // Three seconds of device time, the playback ticks following the clock.
-    std::vector<float> played;
-    for (int second = 0; second < 30; ++second) {
-        const std::vector<float> part = drain(RATE / 10, 5.0, &clock);
-        played.insert(played.end(), part.begin(), part.end());
-        playback.tick_playback();
-    }
+    const std::vector<float> played = play_tenths(playback, 30);
     ASSERT_EQ(played.size(), std::size_t(RATE) * 3 * 2);
     EXPECT_FALSE(log.has_message(ENGINE_LOGGER, "HARD_SEEK"));
     int measured = 0;
@@ -495,21 +506,12 @@ TEST_F(AudioPreviewEngineTest, PlayFromAPlayheadSetWithoutASeekStartsThere) {
     ASSERT_TRUE(project.open_media(playback_test::audio_clip("2", 440)));
     ASSERT_TRUE(project.add_media(playback_test::audio_clip("4", 660)));
     PlaybackModel playback(&project, nullptr, engine.get(), nullptr, clock.clock());
-    playback.set_join_model(project.join_model());
-    engine->set_join_model(project.join_model());
-    engine->set_project_model(&project);
-    engine->set_playback_model(&playback);
-    playback.set_media_container(project.media_container());
+    follow(project, playback);
     playback.set_playback_position(3.0);  // file 1, local 1.0
     ASSERT_TRUE(playback.play());
     EXPECT_EQ(engine->current_file_index(), 1);
 
-    std::vector<float> played;
-    for (int tenth = 0; tenth < 5; ++tenth) {
-        const std::vector<float> part = drain(RATE / 10, 5.0, &clock);
-        played.insert(played.end(), part.begin(), part.end());
-        playback.tick_playback();
-    }
+    const std::vector<float> played = play_tenths(playback, 5);
     const auto [frequency, bin] = dominant_frequency(played);
     EXPECT_LE(std::abs(frequency - 660.0), bin);
     EXPECT_FALSE(log.has_message(ENGINE_LOGGER, "HARD_SEEK"));
