@@ -94,12 +94,6 @@ void shut_down_live_workspaces_at_exit() {
     }
 }
 
-// The script engine compiles a function to machine code once it has run a few times (3 by
-// default). Opening a file builds much of the window at once, and hundreds of functions would be
-// compiled in that one turn of the event loop, each compilation changing the process's memory map:
-// a change that waits for every thread decoding the file to leave the map, so the window froze. Only
-// functions that run often (the waveform's painting) are compiled; the rest are interpreted, as they
-// are on their first runs anyway. A value the user set stays.
 // glibc's allocator gives a thread that finds the pools busy a pool of its own, up to eight per
 // processor: the preview's decoder threads, the chunks of analysis audio decoded on every processor
 // and the renderer's threads make tens of pools, and each keeps what was freed in it for the
@@ -117,6 +111,12 @@ struct FewAllocatorPools {
 // Set when the program starts, before its threads.
 const FewAllocatorPools few_allocator_pools;
 
+// The script engine compiles a function to machine code once it has run a few times (3 by
+// default). Opening a file builds much of the window at once, and hundreds of functions would be
+// compiled in that one turn of the event loop, each compilation changing the process's memory map:
+// a change that waits for every thread decoding the file to leave the map, so the window froze. Only
+// functions that run often (the waveform's painting) are compiled; the rest are interpreted, as they
+// are on their first runs anyway. A value the user set stays.
 constexpr char SCRIPT_COMPILE_THRESHOLD_VARIABLE[] = "QV4_JIT_CALL_THRESHOLD";
 constexpr char SCRIPT_COMPILE_THRESHOLD[] = "100";
 
