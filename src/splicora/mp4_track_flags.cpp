@@ -19,7 +19,9 @@ constexpr std::uint8_t TRACK_ENABLED = 0x01;
 
 class File {
 public:
-    File(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CLOEXEC)), path_(path) {
+    // `shown_name` is what the messages call the file.
+    File(const std::string& path, const std::string& shown_name)
+        : fd_(::open(path.c_str(), O_RDWR | O_CLOEXEC)), shown_name_(shown_name) {
         if (fd_ < 0) fail("Cannot open");
     }
     ~File() {
@@ -58,10 +60,10 @@ public:
 
 private:
     [[noreturn]] void fail(const char* what) const {
-        throw std::runtime_error(std::string(what) + " '" + path_ + "': " + std::strerror(errno));
+        throw std::runtime_error(std::string(what) + " '" + shown_name_ + "': " + std::strerror(errno));
     }
     int fd_;
-    std::string path_;
+    std::string shown_name_;
 };
 
 struct Box {
@@ -126,8 +128,10 @@ bool is_text_handler(const File& file, const Box& trak) {
 
 }  // namespace
 
-int clear_subtitle_track_enabled(const std::string& path, const std::vector<bool>& hidden) {
-    const File file(path);
+int clear_subtitle_track_enabled(const std::string& path, const std::vector<bool>& hidden,
+                                 const std::string& shown_name) {
+    const std::string& name = shown_name.empty() ? path : shown_name;
+    const File file(path, name);
     const std::int64_t size = file.size();
     std::optional<Box> moov;
     for (std::int64_t at = 0; at < size && !moov;) {
@@ -136,12 +140,12 @@ int clear_subtitle_track_enabled(const std::string& path, const std::vector<bool
         if (box->is("moov")) moov = box;
         at = box->end;
     }
-    if (!moov) throw std::runtime_error("No movie header in '" + path + "'");
+    if (!moov) throw std::runtime_error("No movie header in '" + name + "'");
     int changed = 0;
     std::size_t track = 0;
     for (std::int64_t at = moov->body; at < moov->end && track < hidden.size();) {
         const auto box = box_at(file, at, moov->end);
-        if (!box) throw std::runtime_error("A damaged movie header in '" + path + "'");
+        if (!box) throw std::runtime_error("A damaged movie header in '" + name + "'");
         at = box->end;
         if (!box->is("trak")) continue;
         const bool hide = hidden[track++];

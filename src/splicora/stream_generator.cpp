@@ -206,7 +206,7 @@ void OutputContainer::close() {
     cut::check_av(r, "Cannot finish '" + display_name_ + "'");
     if (!any_hidden) return;
     try {
-        clear_subtitle_track_enabled(path_, hidden_subtitles);
+        clear_subtitle_track_enabled(path_, hidden_subtitles, display_name_);
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("Cannot finish '" + display_name_ + "': " + e.what());
     }
