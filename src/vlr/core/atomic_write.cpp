@@ -34,11 +34,6 @@ int injected_fault(AtomicWriteStep step) {
     return hook ? hook(step) : 0;
 }
 
-std::string reason_of(int error_number) {
-    if (error_number == ENOSPC || error_number == EDQUOT) return DISK_FULL_MESSAGE;
-    return std::generic_category().message(error_number);
-}
-
 // The file a write to `path` replaces: the path itself, or where its symbolic link points.
 fs::path write_target(const fs::path& path) {
     std::error_code ec;
@@ -100,6 +95,10 @@ void clean_folder_once(const fs::path& folder) {
     splicora::remove_stale_partials(folder, splicora::FILE_WRITE_TAG);
 }
 
+}  // namespace
+
+namespace file_sync {
+
 int sync_file(int fd) {
     if (const int injected = injected_fault(AtomicWriteStep::SYNC)) return injected;
     while (::fsync(fd) != 0) {
@@ -108,13 +107,11 @@ int sync_file(int fd) {
     return 0;
 }
 
-// Syncs the folder so that the rename itself reaches the disk. File systems that cannot sync a
-// folder say so with EINVAL; that is no failure of the write.
 int sync_folder(const fs::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return 0;  // the file is in place; a folder we cannot open cannot be synced either
-    int result = 0;
-    while (::fsync(fd) != 0) {
+    int result = injected_fault(AtomicWriteStep::FOLDER_SYNC);
+    while (result == 0 && ::fsync(fd) != 0) {
         if (errno == EINTR) continue;
         if (errno != EINVAL && errno != ENOTSUP && errno != EROFS) result = errno;
         break;
@@ -123,7 +120,14 @@ int sync_folder(const fs::path& folder) {
     return result;
 }
 
-}  // namespace
+std::string reason_of(int error_number) {
+    if (error_number == ENOSPC || error_number == EDQUOT) return DISK_FULL_MESSAGE;
+    return std::generic_category().message(error_number);
+}
+
+}  // namespace file_sync
+
+using file_sync::reason_of;
 
 void set_atomic_write_fault(std::function<int(AtomicWriteStep)> fault) {
     std::lock_guard lock(fault_mutex);
@@ -152,7 +156,7 @@ bool write_file_atomic(const fs::path& path, std::string_view bytes, std::string
     };
     if (replacing && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 0777) != 0) return discard(errno);
     if (const int e = write_all(fd, bytes)) return discard(e);
-    if (const int e = sync_file(fd)) return discard(e);
+    if (const int e = file_sync::sync_file(fd)) return discard(e);
     if (::close(fd) != 0 && errno != EINTR) {
         const int e = errno;
         ::unlink(temp.c_str());
@@ -164,7 +168,12 @@ bool write_file_atomic(const fs::path& path, std::string_view bytes, std::string
         ::unlink(temp.c_str());
         return failed(rename_error);
     }
-    if (const int e = sync_folder(target.parent_path())) return failed(e);
+    // The new file is in place and the old one gone: a folder that does not sync is no failed write.
+    if (const int e = file_sync::sync_folder(target.parent_path())) {
+        splicora::logging::Logger("files").write(
+            splicora::logging::Level::WARNING,
+            "Written, but its folder could not be synced to the disk: " + target.string() + ": " + reason_of(e));
+    }
     return true;
 }
 

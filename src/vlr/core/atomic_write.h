@@ -21,14 +21,35 @@ inline constexpr char DISK_FULL_MESSAGE[] = "the disk is full (no space left on 
 // Writes `bytes` to `path` so that the target is either the old file or the complete new one. The
 // folder must exist. A new file gets the mode of any new file under the umask; a replaced file keeps
 // its mode. A symbolic link is followed: the file it points to is replaced, the link stays. Returns
-// success; on failure `error`, when given, receives the path, ": " and the reason.
+// success; on failure `error`, when given, receives the path, ": " and the reason. Once the complete
+// file is renamed into place the write has succeeded: a folder that then fails to sync is logged as a
+// warning in the log, not reported as a failure (the new file is there, the old one is gone).
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
 // The steps of a write at which a fault can be injected.
-enum class AtomicWriteStep { OPEN, WRITE, SYNC, RENAME };
+enum class AtomicWriteStep { OPEN, WRITE, SYNC, RENAME, FOLDER_SYNC };
 
 // For tests: `fault` is asked before each step and returns 0 to let it run, or an errno value that the
-// step then fails with. An empty function removes the hook. Not for concurrent use with writes.
+// step then fails with. An empty function removes the hook. Not for concurrent use with writes. The
+// functions of file_sync below ask it too (SYNC, FOLDER_SYNC), for every writer that uses them.
 void set_atomic_write_fault(std::function<int(AtomicWriteStep)> fault);
+
+// The pieces of the write above for writers that fill their temporary file themselves (a repaired
+// recording): the same flushes, and the same words for why one failed.
+namespace file_sync {
+
+// fsync of `fd`, resumed when a signal interrupts it: 0 when it succeeded, else its errno.
+int sync_file(int fd);
+
+// Syncs `folder` (empty: the working folder), so that a rename into it reaches the disk: 0 when it
+// did, and also when the folder cannot be opened or its file system cannot sync a folder (EINVAL,
+// ENOTSUP, EROFS), none of which is a failure of the write; else the errno.
+int sync_folder(const std::filesystem::path& folder);
+
+// Why a file operation failed, as the user reads it: DISK_FULL_MESSAGE for a full disk or quota,
+// else the system's text for the errno.
+std::string reason_of(int error_number);
+
+}  // namespace file_sync
 
 }  // namespace vlr

@@ -403,6 +403,23 @@ TEST(JsonFiles, AFailedStepKeepsTheOldFileAndGivesTheReason) {
     }
 }
 
+// Once the new file is renamed into place the write is done: a folder that then fails to sync is no
+// failure, since the old file is gone and the new one is complete.
+TEST(JsonFiles, AFolderThatFailsToSyncAfterTheRenameStillCountsAsWritten) {
+    const auto dir = test::scratch_dir("json_io_folder_sync");
+    const auto file = dir / "out.json";
+    ASSERT_TRUE(write_file_atomic(file, "the old content"));
+    set_atomic_write_fault([](AtomicWriteStep step) { return step == AtomicWriteStep::FOLDER_SYNC ? EIO : 0; });
+    std::string error;
+    const bool written = write_file_atomic(file, "the new content", &error);
+    set_atomic_write_fault({});
+    EXPECT_TRUE(written) << error;
+    EXPECT_EQ(read_file(file).value_or(""), "the new content");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
 // The same with a real failing write: the file size limit makes the system refuse the bytes beyond
 // it, as a full disk does.
 TEST(JsonFiles, AWriteTheSystemRefusesKeepsTheOldFile) {

@@ -355,6 +355,14 @@ void fill_placeholder(std::string& text, std::string_view key, const std::string
     if (at != std::string::npos) text.replace(at, key.size(), value);
 }
 
+// Adds to the warning of a written repair that its folder could not be written to the disk, if so.
+void add_folder_warning(RecoveryResult& r, const MuxCounts& counts) {
+    if (!counts.folder_not_synced) return;
+    std::string text = OUTPUT_FOLDER_NOT_SYNCED;
+    fill_placeholder(text, "%1", *counts.folder_not_synced);
+    r.warning = r.warning ? *r.warning + " " + text : std::move(text);
+}
+
 std::string one_decimal(double value) {
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, 1);
@@ -476,6 +484,7 @@ std::optional<RecoveryResult> recovery_fragmented(const fs::path& corrupt_path, 
             fill_placeholder(text, "%3", std::to_string(counts.left_out));
             r.warning = std::move(text);
         }
+        add_folder_warning(r, counts.written);
         return r;
     } catch (const RecoveryCancelled&) {
         throw;
@@ -693,6 +702,7 @@ RecoveryResult recover_media(const fs::path& corrupt_path, const fs::path& refer
         if (pattern_info && !pattern_info->audio_tracks.empty() && counts.audio_frames == 0) {
             r.warning = r.warning ? *r.warning + " " + NO_SOUND_FOUND : NO_SOUND_FOUND;
         }
+        add_folder_warning(r, counts);
         return r;
     } catch (const RecoveryCancelled&) {
         throw;

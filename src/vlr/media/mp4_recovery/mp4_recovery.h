@@ -125,6 +125,13 @@ inline constexpr const char* AUDIO_CUT_OFF =
 inline constexpr const char* NO_SOUND_FOUND =
     "The reference's sound track was not found in the recording: the repaired file holds its video alone.";
 
+// Added to the warning of a repair whose file was renamed into place but whose folder could not be
+// written to the disk after it: "%1" why. The file is there; a power cut before the system writes
+// the folder could still lose it.
+inline constexpr const char* OUTPUT_FOLDER_NOT_SYNCED =
+    "The repaired file is saved, but its folder could not be written to the disk (%1): a power cut before the "
+    "system writes it could still lose the file.";
+
 inline constexpr const char* PHASE_ANALYZING_REFERENCE = "Analyzing reference file...";
 inline constexpr const char* PHASE_MUXING = "Muxing output file...";
 inline constexpr const char* PHASE_RECOVERY_COMPLETE = "Recovery complete";

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "splicora/splicora.h"
+#include "vlr/core/atomic_write.h"
 #include "vlr/media/mp4_recovery/mp4_recovery_h264.h"
 
 extern "C" {
@@ -81,19 +82,7 @@ std::int64_t ticks_per_frame(std::int64_t timescale, double fps) {
     return static_cast<std::int64_t>(d);
 }
 
-// Why a file operation failed, as the user reads it.
-std::string failure_text(int error_number) {
-    if (error_number == ENOSPC || error_number == EDQUOT) return "the disk is full (no space left on the device)";
-    return std::generic_category().message(error_number);
-}
-
-// fsync, resumed when a signal interrupts it; the errno of a failure, 0 when it succeeded.
-int sync_fd(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno != EINTR) return errno;
-    }
-    return 0;
-}
+using file_sync::reason_of;
 
 // Once this many bytes are written past the last such point, the file system is asked to start
 // writing them to the disk, so that the flush that ends the file finds most of them written.
@@ -171,29 +160,27 @@ public:
     void finish() {
         if (reserved_ && ::ftruncate(fd_, static_cast<off_t>(end_)) != 0) fail("Cannot finish the output", errno);
         reserved_ = false;
-        if (const int e = sync_fd(fd_)) fail("Cannot write the output to the disk", e);
+        if (const int e = file_sync::sync_file(fd_)) fail("Cannot write the output to the disk", e);
         const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0 && errno != EINTR) fail("Cannot write the output to the disk", errno);
     }
-    // Renames the finished file over `output`, which keeps its permissions when it exists, and has
-    // the folder's new entry written to the disk. A folder its file system cannot flush is no failure.
-    void commit(const fs::path& output) {
+    // Renames the finished file over `output`, which keeps its permissions when it exists (throws
+    // std::runtime_error, saying why, when the rename fails: the old file stays), and has the
+    // folder's new entry written to the disk. Returns why that failed, absent when it did not: the
+    // repaired file is in place either way.
+    std::optional<std::string> commit(const fs::path& output) {
         splicora::adopt_target_permissions(path_, output);
-        fs::rename(path_, output);
+        std::error_code renamed;
+        fs::rename(path_, output, renamed);
+        if (renamed) fail("Cannot write the output", renamed.value());
         path_.clear();
-        const fs::path dir = output.has_parent_path() ? output.parent_path() : fs::path(".");
-        const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) return;
-        const int e = sync_fd(fd);
-        ::close(fd);
-        if (e != 0 && e != EINVAL && e != ENOTSUP && e != EROFS)
-            fail("Cannot write the output's folder to the disk", e);
+        if (const int e = file_sync::sync_folder(output.parent_path())) return reason_of(e);
+        return std::nullopt;
     }
 
 private:
     [[noreturn]] void fail(const char* what, int error_number) const {
-        throw std::runtime_error(std::string(what) + ": " + failure_text(error_number) + ": '" + output_.string() +
-                                 "'");
+        throw std::runtime_error(std::string(what) + ": " + reason_of(error_number) + ": '" + output_.string() + "'");
     }
 
     fs::path output_;
@@ -211,15 +198,18 @@ const AVOutputFormat* output_format(const fs::path& output_path) {
 }
 
 // The output's muxer, writing into a temporary file beside it (which it removes unless committed).
+// Its messages name the output, never the temporary file.
 class OutputFile {
 public:
-    explicit OutputFile(const fs::path& output) : output_(output), temp_(output), name_(temp_.path().string()) {
+    explicit OutputFile(const fs::path& output) : output_(output), temp_(output), name_(output.string()) {
         const AVOutputFormat* format = output_format(output);
         AVFormatContext* raw = nullptr;
-        splicora::check_av_error(avformat_alloc_output_context2(&raw, format, nullptr, name_.c_str()), name_);
+        const std::string temp_name = temp_.path().string();
+        splicora::check_av_error(avformat_alloc_output_context2(&raw, format, nullptr, temp_name.c_str()), name_);
         out_.reset(raw);
     }
     AVFormatContext* get() const { return out_.get(); }
+    // The output's path, as the messages name it.
     const std::string& name() const { return name_; }
     // Sets aside about `bytes` for the file (see TemporaryOutput::reserve); before write_header.
     void reserve(std::uint64_t bytes) { temp_.reserve(bytes); }
@@ -263,7 +253,8 @@ public:
         out_.reset();
         temp_.finish();
     }
-    void commit(const fs::path& output) { temp_.commit(output); }
+    // See TemporaryOutput::commit.
+    std::optional<std::string> commit(const fs::path& output) { return temp_.commit(output); }
 
     ~OutputFile() { close_io(); }
     OutputFile(const OutputFile&) = delete;
@@ -297,8 +288,8 @@ private:
     }
     void throw_if_write_failed() const {
         if (write_error_ != 0) {
-            throw std::runtime_error("Cannot write the output: " + failure_text(write_error_) + ": '" +
-                                     output_.string() + "'");
+            throw std::runtime_error("Cannot write the output: " + reason_of(write_error_) + ": '" + output_.string() +
+                                     "'");
         }
     }
     // Frees the muxer's writer (flushing nothing more into the file).
@@ -502,7 +493,7 @@ RemuxCounts remux_fragmented(const fs::path& input_path, const fs::path& output_
     }
     counts.left_out = std::max(counts.left_out, beyond);
     out.finish();
-    out.commit(output_path);
+    counts.written.folder_not_synced = out.commit(output_path);
     return counts;
 }
 
@@ -748,7 +739,7 @@ MuxCounts mux_recovered_media(const std::vector<RecoveredVideoUnit>& video_nals,
     throw_if_cancelled(is_cancelled);
     out.finish();
     if (source_intact && !source_intact()) throw SourceChanged(DAMAGED_FILE_CHANGED);
-    out.commit(output_path);
+    counts.folder_not_synced = out.commit(output_path);
     return counts;
 }
 

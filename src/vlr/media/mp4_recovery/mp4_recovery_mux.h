@@ -58,6 +58,9 @@ VideoTiming video_timing(const ReferenceInfo& reference, std::optional<double> f
 struct MuxCounts {
     std::int64_t video_frames = 0;
     std::int64_t audio_frames = 0;  // over all tracks
+    // Why the output's folder could not be written to the disk once the file was renamed into place
+    // (the file is there); absent when it was.
+    std::optional<std::string> folder_not_synced;
     bool operator==(const MuxCounts&) const = default;
 };
 

@@ -1,8 +1,9 @@
 // What a repair does with the files around it: a damaged file that shrinks while it is read ends the
 // repair with a message and no file; the repaired file gets the permissions a new file gets under
 // the umask (or those of the file it replaces); the temporary file of a repair that was killed
-// is removed by the next repair into that folder; and a repair onto a disk too small for it says so
-// and leaves the folder as it was.
+// is removed by the next repair into that folder; a repair onto a disk too small for it, or whose
+// flush fails, says so and leaves the folder as it was; and once its file is in place it counts as
+// written.
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 
 #include "support/fixtures.h"
 #include "support/small_disk.h"
+#include "vlr/core/atomic_write.h"
 #include "vlr/media/mp4_recovery/mp4_recovery.h"
 #include "vlr/media/mp4_recovery/recovery_fixtures.h"
 
@@ -148,6 +150,54 @@ TEST(RecoveryFiles, ARepairOntoAFullDiskSaysSoAndLeavesTheOldFile) {
     });
     if (!verdict) GTEST_SKIP() << "no private mount allowed here";
     EXPECT_TRUE(*verdict);
+}
+
+// A flush that fails before the rename keeps the old file and says why, naming the output; a folder
+// that fails to sync after the rename leaves the repaired file in place, which the repair reports as
+// written, with a warning that says so.
+TEST(RecoveryFiles, AFailedFlushKeepsTheOldFileAndAFolderThatFailsToSyncKeepsTheRepair) {
+    const auto rec = recovery_recordings({"h264_aac", "libx264", 0, "aac"}, 4);
+    const fs::path dir = vlr::test::scratch_dir("recovery_sync_faults");
+    const fs::path out = dir / "out.mp4";
+    struct Case {
+        AtomicWriteStep step;
+        bool written;
+        std::string text;  // the error, or the warning of a written repair
+    };
+    for (const Case& c :
+         {Case{AtomicWriteStep::SYNC, false,
+               "Muxing failed: Cannot write the output to the disk: Input/output error: '" + out.string() + "'"},
+          Case{AtomicWriteStep::FOLDER_SYNC, true,
+               "The repaired file is saved, but its folder could not be written to the disk (Input/output error): a "
+               "power cut before the system writes it could still lose the file."}}) {
+        vlr::test::write_text(out, "previous");
+        set_atomic_write_fault([&](AtomicWriteStep step) { return step == c.step ? EIO : 0; });
+        const RecoveryResult r = recover_media(rec.damaged, rec.reference, out);
+        set_atomic_write_fault({});
+        EXPECT_EQ(r.success, c.written);
+        EXPECT_EQ(c.written ? r.warning : r.error, c.text);
+        EXPECT_EQ(r.output_path.has_value(), c.written);
+        EXPECT_EQ(vlr::test::read_text(out) == "previous", !c.written);
+        EXPECT_EQ(names_in(dir), std::vector<std::string>{"out.mp4"});
+    }
+}
+
+// An output that cannot take the repaired file's place (a folder of that name): the message names
+// the output, not the temporary file the repair wrote, and the folder stays as it was.
+TEST(RecoveryFiles, AFailedRenameNamesTheOutputNotTheTemporaryFile) {
+    const auto rec = recovery_recordings({"h264_aac", "libx264", 0, "aac"}, 4);
+    const fs::path dir = vlr::test::scratch_dir("recovery_rename_fails");
+    const fs::path out = dir / "out.mp4";
+    fs::create_directory(out);
+    vlr::test::write_text(out / "inside", "kept");
+    const RecoveryResult r = recover_media(rec.damaged, rec.reference, out);
+    EXPECT_FALSE(r.success);
+    const std::string error = r.error.value_or("");
+    EXPECT_TRUE(error.starts_with("Muxing failed: Cannot write the output: ")) << error;
+    EXPECT_TRUE(error.ends_with(": '" + out.string() + "'")) << error;
+    EXPECT_EQ(error.find(".repair-"), std::string::npos) << error;
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"out.mp4"});
+    EXPECT_EQ(vlr::test::read_text(out / "inside"), "kept");
 }
 
 }  // namespace
