@@ -51,7 +51,9 @@ public:
     explicit Bits(ByteView data) : data_(data.data()), size_bits_(static_cast<std::uint64_t>(data.size()) * 8) {}
 
     // The next 32 bits without taking them.
-    std::uint32_t peek32() const {
+    std::uint32_t peek32() const { return static_cast<std::uint32_t>(peek64() >> 32); }
+    // The next 57 bits at least, at the top of the word (64 less the bits of the byte already taken).
+    std::uint64_t peek64() const {
         const std::uint64_t byte = pos_ >> 3;
         const std::uint64_t size = size_bits_ >> 3;
         std::uint64_t word = 0;
@@ -61,7 +63,7 @@ public:
         } else {
             for (std::uint64_t i = 0; i < 8; ++i) word = (word << 8) | (byte + i < size ? data_[byte + i] : 0U);
         }
-        return static_cast<std::uint32_t>((word << (pos_ & 7)) >> 32);
+        return word << (pos_ & 7);
     }
     void skip(std::uint64_t n) { pos_ += n; }
     // n from 0 to 25.
@@ -81,13 +83,14 @@ private:
     std::uint64_t pos_ = 0;
 };
 
-// A code of a book as a two-level lookup on its next bits. An entry is a value and its length, or
-// (with SUBTABLE set) where the entries of the longer codes under its prefix start and how many
-// more bits index them.
+// A code of a book as a two-level lookup on its next bits. An entry is a value and the bits it takes
+// (its code's length and, when given, the bits that always follow that value), or (with SUBTABLE
+// set) where the entries of the longer codes under its prefix start and how many more bits index them.
 class HuffmanTable {
 public:
+    // `following`, when given, holds by value the bits that follow its code, which a decode takes too.
     template <std::size_t N>
-    explicit HuffmanTable(const aac_books::AacCodeWord (&book)[N]) {
+    explicit HuffmanTable(const aac_books::AacCodeWord (&book)[N], const std::uint8_t* following = nullptr) {
         entries_.assign(std::size_t{1} << ROOT_BITS, 0);
         std::vector<int> extra(std::size_t{1} << ROOT_BITS, 0);
         for (const auto& code : book) {
@@ -104,7 +107,8 @@ public:
         }
         for (std::size_t value = 0; value < N; ++value) {
             const auto& code = book[value];
-            const auto entry = (static_cast<std::uint32_t>(value) << 8) | code.length;
+            const auto taken = static_cast<std::uint32_t>(code.length) + (following ? following[value] : 0U);
+            const auto entry = (static_cast<std::uint32_t>(value) << 8) | taken;
             if (code.length <= ROOT_BITS) {
                 const std::uint32_t first = code.bits << (ROOT_BITS - code.length);
                 for (std::uint32_t i = 0; i < (1U << (ROOT_BITS - code.length)); ++i) entries_[first + i] = entry;
@@ -120,37 +124,61 @@ public:
         }
     }
 
-    // The value of the code at the reader (whose code is complete: every bit string starts one).
+    // The value of the code at the reader (whose code is complete: every bit string starts one); the
+    // reader moves past it and the bits that follow it.
     int decode(Bits& bits) const {
-        const std::uint32_t next = bits.peek32();
+        const std::uint32_t entry = entry_of(bits.peek32());
+        bits.skip(entry & 0xFF);
+        return static_cast<int>(entry >> 8);
+    }
+
+    // Moves the reader past `count` codes and the bits that follow each, as many decodes would.
+    void skip_codes(Bits& bits, int count) const {
+        while (count > 0) {
+            // The word holds the reader's next `known` bits at its top; a code with the bits after it
+            // takes at most 32 (19 and 4 sign bits), which the word must hold to be decoded from it.
+            std::uint64_t word = bits.peek64();
+            int known = 64 - static_cast<int>(bits.pos() & 7);
+            std::uint64_t taken = 0;
+            for (; count > 0 && known >= 32; --count) {
+                const std::uint32_t length = entry_of(static_cast<std::uint32_t>(word >> 32)) & 0xFF;
+                word <<= length;
+                known -= static_cast<int>(length);
+                taken += length;
+            }
+            bits.skip(taken);
+        }
+    }
+
+private:
+    // The entry of the code at the top of `next`.
+    std::uint32_t entry_of(std::uint32_t next) const {
         std::uint32_t entry = entries_[next >> (32 - ROOT_BITS)];
         if (entry & SUBTABLE) {
             const int sub_bits = static_cast<int>(entry & 0xFF);
             const std::uint32_t index = (next << ROOT_BITS) >> (32 - sub_bits);
             entry = entries_[(entry >> 8 & 0x7FFFFF) + index];
         }
-        bits.skip(entry & 0xFF);
-        return static_cast<int>(entry >> 8);
+        return entry;
     }
 
-private:
     static constexpr int ROOT_BITS = 10;
     static constexpr std::uint32_t SUBTABLE = 0x80000000U;
     std::vector<std::uint32_t> entries_;
 };
 
-// What follows a spectral code word of a book: sign bits (one per value other than zero, in the
-// unsigned books) and, in the escape book, which of its two values are escapes.
+// A spectral book: its decode takes a code word and the sign bits after it (one per value other than
+// zero, in the unsigned books); in the escape book, `escapes` tells which of its two values are escapes.
 struct SpectralBook {
     HuffmanTable table;
-    std::vector<std::uint8_t> sign_bits;  // by value
-    std::vector<std::uint8_t> escapes;    // by value: bit 0 the first, bit 1 the second
-    int values_per_word;                  // 4 or 2
+    std::vector<std::uint8_t> escapes;  // by value: bit 0 the first, bit 1 the second
+    int values_per_word;                // 4 or 2
 };
 
 template <std::size_t N>
 SpectralBook spectral_book(const aac_books::AacCodeWord (&book)[N], int dimension, bool is_signed, int modulus) {
-    SpectralBook b{HuffmanTable(book), std::vector<std::uint8_t>(N, 0), std::vector<std::uint8_t>(N, 0), dimension};
+    std::vector<std::uint8_t> sign_bits(N, 0);
+    std::vector<std::uint8_t> escape_values(N, 0);
     for (std::size_t value = 0; value < N; ++value) {
         int rest = static_cast<int>(value);
         int nonzero = 0;
@@ -161,10 +189,10 @@ SpectralBook spectral_book(const aac_books::AacCodeWord (&book)[N], int dimensio
             if (v != 0) ++nonzero;
             if (!is_signed && modulus == 17 && v == 16) escapes |= 1 << d;
         }
-        b.sign_bits[value] = static_cast<std::uint8_t>(is_signed ? 0 : nonzero);
-        b.escapes[value] = static_cast<std::uint8_t>(escapes);
+        sign_bits[value] = static_cast<std::uint8_t>(is_signed ? 0 : nonzero);
+        escape_values[value] = static_cast<std::uint8_t>(escapes);
     }
-    return b;
+    return SpectralBook{HuffmanTable(book, sign_bits.data()), std::move(escape_values), dimension};
 }
 
 struct Books {
@@ -355,10 +383,11 @@ private:
             const int coefficients = (offsets[section.end] - offsets[section.start]) *
                                      info.group_length[static_cast<std::size_t>(section.group)];
             const int words = coefficients / book.values_per_word;
-            for (int w = 0; w < words; ++w) {
-                const int value = book.table.decode(bits_);
-                bits_.skip(book.sign_bits[static_cast<std::size_t>(value)]);
-                if (section.book == ESCAPE_BOOK) {
+            if (section.book != ESCAPE_BOOK) {
+                book.table.skip_codes(bits_, words);  // code words and their sign bits
+            } else {
+                for (int w = 0; w < words; ++w) {
+                    const int value = book.table.decode(bits_);
                     for (int e = book.escapes[static_cast<std::size_t>(value)]; e != 0; e >>= 1) {
                         if ((e & 1) == 0) continue;
                         int ones = 0;
