@@ -19,8 +19,8 @@ TEST(Mp4TrackFlags, MessagesCallTheFileByItsShownName) {
         std::string shown;
         std::string expected;
     };
-    for (const Case& c : {Case{"clip.mp4", "No movie header in 'clip.mp4'"},
-                          Case{"", "No movie header in '" + file.string() + "'"}}) {
+    for (const Case& c :
+         {Case{"clip.mp4", "No movie header in 'clip.mp4'"}, Case{"", "No movie header in '" + file.string() + "'"}}) {
         try {
             clear_subtitle_track_enabled(file.string(), {true}, c.shown);
             ADD_FAILURE() << "no error for '" << c.shown << "'";
