@@ -47,11 +47,7 @@ bool spin_until(const std::function<bool()>& done, int timeout_ms = 300000) {
     return true;
 }
 
-double load_average() {
-    double load = 0;
-    getloadavg(&load, 1);
-    return load;
-}
+using vlr::bench::load_average;
 
 struct Round {
     double add = 0.0;

@@ -20,7 +20,6 @@
 #include <atomic>
 #include <clocale>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <thread>
 
@@ -42,13 +41,6 @@ double percentile(std::vector<double> values, double p) {
     std::sort(values.begin(), values.end());
     const auto at = static_cast<std::size_t>(std::min<double>(values.size() - 1, p * (values.size() - 1) + 0.5));
     return values[at];
-}
-
-double load_average() {
-    std::ifstream in("/proc/loadavg");
-    double load = 0.0;
-    in >> load;
-    return load;
 }
 
 double sequential_fps(const std::shared_ptr<splicora::MediaContainer>& container) {

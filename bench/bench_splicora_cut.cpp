@@ -25,7 +25,6 @@
 
 #include "bench_support.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,48 +94,30 @@ std::pair<double, long long> reencoded_psnr(const fs::path& output, const fs::pa
     return {n ? sum / static_cast<double>(n) : 0.0, n};
 }
 
-template <typename F>
-double seconds(F&& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
+using vlr::bench::seconds;
 
-// Processor time (user and system, seconds) of this process's threads, and of its children that
-// have been waited for (the ffmpeg tool's runs). On a shared machine the wall times follow the
-// share of the cores each run gets; the processor time is the work done.
-double cpu_seconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return s(usage.ru_utime) + s(usage.ru_stime);
-}
-
-// Wall time and processor time of `f`, run in this process.
+// Wall time and processor time of `f`, run in this process (or in its children that are waited
+// for: the ffmpeg tool's runs). On a shared machine the wall times follow the share of the cores
+// each run gets; the processor time is the work done.
 struct Timed {
     double seconds = 1e300;
     double cpu = 1e300;
 };
 template <typename F>
 Timed timed_here(F&& f) {
-    const double cpu = cpu_seconds(RUSAGE_SELF);
+    const double cpu = vlr::bench::process_cpu_seconds();
     const double wall = seconds(std::forward<F>(f));
-    return {wall, cpu_seconds(RUSAGE_SELF) - cpu};
+    return {wall, vlr::bench::process_cpu_seconds() - cpu};
 }
 template <typename F>
 Timed timed_children(F&& f) {
-    const double cpu = cpu_seconds(RUSAGE_CHILDREN);
+    const double cpu = vlr::bench::children_cpu_seconds();
     const double wall = seconds(std::forward<F>(f));
-    return {wall, cpu_seconds(RUSAGE_CHILDREN) - cpu};
+    return {wall, vlr::bench::children_cpu_seconds() - cpu};
 }
 Timed fastest(const Timed& a, const Timed& b) { return {std::min(a.seconds, b.seconds), std::min(a.cpu, b.cpu)}; }
 
-// The machine's load average over the last minute (other work competes for the cores).
-double load_average() {
-    double one = 0;
-    std::ifstream("/proc/loadavg") >> one;
-    return one;
-}
+using vlr::bench::load_average;
 
 // `ffmpeg -c copy` of the ranges through the concat demuxer (not frame-exact: the I/O floor).
 double copy_seconds(const fs::path& source, const std::vector<std::pair<double, double>>& ranges, const fs::path& work,

@@ -14,8 +14,6 @@
 
 #include "bench_support.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,18 +34,7 @@ using splicora::Fraction;
 
 namespace {
 
-double cpu_seconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-    return s(usage.ru_utime) + s(usage.ru_stime);
-}
-
-double load_average() {
-    double one = 0;
-    std::ifstream("/proc/loadavg") >> one;
-    return one;
-}
+using vlr::bench::load_average;
 
 // `count` kept ranges over [60 s, end - 60 s) in whole frames: each 6 to 120 frames long, the cut
 // pauses between them 3 to 15 frames, spread evenly (the gaps between the groups of ranges are
@@ -88,7 +75,7 @@ ExportFigures our_export(const fs::path& source, const std::vector<std::pair<lon
     };
     ExportFigures f;
     const vlr::bench::ChildRun child = vlr::bench::run_in_child([&] {
-        const double cpu0 = cpu_seconds(RUSAGE_SELF);
+        const double cpu0 = vlr::bench::process_cpu_seconds();
         const auto t0 = std::chrono::steady_clock::now();
         splicora::MediaContainer mc(source.string());
         std::vector<splicora::TimeRange> ranges;
@@ -113,8 +100,9 @@ ExportFigures our_export(const fs::path& source, const std::vector<std::pair<lon
         std::string counters;
         for (const auto& [name, value] : stats) counters += " " + name + "=" + std::to_string(value);
         std::fprintf(stderr, "engine counters:%s\n", counters.c_str());
-        const Made made{vlr::bench::seconds_since(t0), cpu_seconds(RUSAGE_SELF) - cpu0, stats["recoded_frames"],
-                        stats["remuxed_packets"],      stats["piece_encoder_threads"],  kept};
+        const Made made{vlr::bench::seconds_since(t0),  vlr::bench::process_cpu_seconds() - cpu0,
+                        stats["recoded_frames"],        stats["remuxed_packets"],
+                        stats["piece_encoder_threads"], kept};
         std::ofstream(out.string() + ".figures", std::ios::binary)
             .write(reinterpret_cast<const char*>(&made), sizeof made);
         return 0;

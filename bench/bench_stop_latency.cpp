@@ -32,8 +32,6 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -48,6 +46,7 @@
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using vlr::bench::process_cpu_seconds;
 using vlr::bench::shared_file;
 
 namespace {
@@ -103,14 +102,6 @@ void print_figures(const char* name, const Figures& f) {
     line("quit", f.quit);
     line("next", f.next);
     if (!f.work.empty()) line("work", f.work);
-}
-
-// The processor time this process has used (user and system).
-double process_cpu_seconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // ---- local transcription ----

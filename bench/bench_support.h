@@ -25,13 +25,20 @@ namespace vlr::bench {
 
 namespace fs = std::filesystem;
 
-// Processor time (user and system, seconds) of every thread of this process so far.
-inline double process_cpu_seconds() {
+// Processor time (user and system, seconds) that getrusage counts for `who` so far.
+inline double rusage_cpu_seconds(int who) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
     return s(usage.ru_utime) + s(usage.ru_stime);
 }
+
+// Processor time (user and system, seconds) of every thread of this process so far.
+inline double process_cpu_seconds() { return rusage_cpu_seconds(RUSAGE_SELF); }
+
+// Processor time (user and system, seconds) of this process's children that have been waited for
+// (the peer tool's runs).
+inline double children_cpu_seconds() { return rusage_cpu_seconds(RUSAGE_CHILDREN); }
 
 // The machine's load average over the last minute (other work competes for the cores).
 inline double load_average() {

@@ -45,12 +45,9 @@ PanelDialog {
         const sequences = shortcutSettings.shortcuts(action);
         return sequences.length > 0 ? sequences.map(s => shortcutSettings.shortcut_display_text(s)).join(", ") : qsTr("None");
     }
-    function activeKeyset() {
-        revision;
-        return shortcutSettings ? shortcutSettings.active_keyset() : "";
-    }
     function keysetIndex(sets) {
-        const active = activeKeyset();
+        revision;
+        const active = shortcutSettings ? shortcutSettings.active_keyset() : "";
         for (let i = 0; i < sets.length; ++i)
             if (sets[i].name === active)
                 return i;
@@ -368,7 +365,7 @@ PanelDialog {
                     text: qsTr("Delete set")
                     enabled: {
                         dialog.revision;
-                        const name = dialog.activeKeyset();
+                        const name = dialog.shortcutSettings ? dialog.shortcutSettings.active_keyset() : "";
                         return !!name && !dialog.shortcutSettings.is_builtin_keyset(name);
                     }
                     onClicked: {

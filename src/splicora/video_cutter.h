@@ -10,6 +10,7 @@
 
 #include "splicora/codec_memory.h"
 #include "splicora/cut_ffmpeg.h"
+#include "splicora/decoder_start.h"
 #include "splicora/encoder_feeder.h"
 #include "splicora/export_formats.h"
 #include "splicora/export_plan.h"
@@ -311,6 +312,9 @@ private:
     // The decoder's state is not that of the last group read: the next piece starts it afresh.
     void forget_decoded_group();
     void flush_decoder();
+    // The decoder starts afresh at the keyframe decoded at `dts`: where that keyframe's group
+    // refers to pictures before it (needs priming), the packets of the group are marked.
+    void start_decoding_at(std::int64_t dts);
     void note_sent_to_decoder(const AVPacket* packet);
     // Completes a demuxed packet's time base and missing times from the index.
     void complete_packet_times(AVPacket* pkt) const;
@@ -354,7 +358,13 @@ private:
     // The decoding order time of the last packet read from the source (none after a seek, which
     // lands before the time asked for).
     std::optional<std::int64_t> last_read_dts_;
+    // Declared before the decoder, which reports through them until it is freed.
+    DecoderStartMarks start_marks_;
     CodecContextPtr decoder_;
+    // While set, the packets given to the decoder before this decoding time are marked as those of
+    // the first group it decodes, which may refer to pictures before its keyframe (see
+    // DecoderStartMarks and start_decoding_at).
+    std::optional<std::int64_t> marked_until_dts_;
     std::priority_queue<FrameHeapItem, std::vector<FrameHeapItem>, std::greater<>> frame_buffer_;
     std::int64_t frame_buffer_gop_dts_ = -1;
     // The presentation times of the packets in the decoder that have given no picture yet, with

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -280,6 +281,17 @@ void VideoCutter::flush_decoder() {
     decoding_pts_.clear();
 }
 
+void VideoCutter::start_decoding_at(std::int64_t dts) {
+    marked_until_dts_.reset();
+    const auto& starts = media_container_.gop_start_times_dts;
+    const auto& gops = media_container_.gops;
+    const auto at = std::lower_bound(starts.begin(), starts.end(), dts);
+    if (at == starts.end() || *at != dts) return;
+    const auto k = static_cast<std::size_t>(at - starts.begin());
+    if (k >= gops.size() || !gops[k].needs_priming) return;
+    marked_until_dts_ = k + 1 < starts.size() ? starts[k + 1] : std::numeric_limits<std::int64_t>::max();
+}
+
 void VideoCutter::note_sent_to_decoder(const AVPacket* packet) {
     ++packets_sent_;
     // A packet that gives no picture of its own (the second field of a pair, a damaged one)
@@ -320,6 +332,8 @@ void VideoCutter::push_decoded_frames() {
 void VideoCutter::send_to_decoder(const AVPacket* packet) {
     feed_kept_encoder();
     ++packets_decoded;
+    if (marked_until_dts_ && decoding_order_time(packet) >= *marked_until_dts_) marked_until_dts_.reset();
+    start_marks_.mark(decoder_.get(), marked_until_dts_.has_value());
     note_sent_to_decoder(packet);
     int r = avcodec_send_packet(decoder_.get(), packet);
     if (r == AVERROR(EAGAIN)) {
@@ -370,6 +384,7 @@ void VideoCutter::fetch_frame(std::int64_t gop_start_dts, std::int64_t gop_end_d
         // up to a later cut): the decoder needs every packet from the keyframe on.
         read_from(start_dts);
     }
+    if (afresh || (!continuous && start_dts < gop_start_dts)) start_decoding_at(start_dts);
 
     auto frame_time = [&](const FrameHeapItem& item, std::int64_t pts) {
         const AVRational tb = item.frame->time_base;

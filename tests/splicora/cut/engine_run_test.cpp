@@ -314,6 +314,51 @@ TEST(EngineRun, CopiedMpeg2OpenGroupsShowTheirIPictureFirstAfterACut) {
     EXPECT_EQ(smart[1], copied);
 }
 
+TEST(EngineRun, CutsInOpenH264GroupsDecodeWithoutReports) {
+    // Open groups of 25 pictures with three B-frames, most with leading pictures: the decoder
+    // next to a cut starts at the keyframe of the group before (or of its own group), whose
+    // pictures may refer to pictures before that keyframe. Ranges of pictures, by their numbers.
+    const std::vector<std::pair<int, int>> frames = {{3, 20}, {30, 45}, {52, 60}, {77, 100}, {130, 140}};
+    for (const char* file : {"cut_open_h264.mkv", "cut_open_h264.mp4", "cut_open_h264.ts"}) {
+        const fs::path source = vlr::test::ffmpeg_fixture(
+            file, {"-f", "lavfi", "-i", "testsrc2=size=160x96:rate=30:duration=6", "-c:v", "libx264", "-pix_fmt",
+                   "yuv420p", "-bf", "3", "-x264-params", "keyint=25:min-keyint=25:scenecut=0:open-gop=1"});
+        ASSERT_FALSE(source.empty());
+        MediaContainer mc(source.string());
+        const auto times = mc.video_frame_times();
+        std::vector<TimeRange> ranges;
+        for (const auto& [a, b] : frames)
+            ranges.emplace_back(times[static_cast<std::size_t>(a)] - mc.start_time,
+                                times[static_cast<std::size_t>(b)] - mc.start_time);
+        for (const VideoExportMode mode : {VideoExportMode::SPLICORA, VideoExportMode::KEYFRAMES}) {
+            SCOPED_TRACE(std::string(file) + " " + mode_name(mode));
+            const fs::path out =
+                vlr::test::scratch_dir("cut_open_h264_reports") / ("out" + source.extension().string());
+            const int level = av_log_get_level();
+            av_log_set_level(AV_LOG_ERROR);
+            ::testing::internal::CaptureStderr();
+            const CutOutcome outcome = splicora_cut(
+                mc, ranges, out.string(), {.video_settings = VideoSettings{mode, VideoExportQuality::NORMAL}});
+            const std::string reports = ::testing::internal::GetCapturedStderr();
+            av_log_set_level(level);
+            ASSERT_EQ(outcome, CutOutcome::COMPLETED);
+            EXPECT_EQ(reports.find("[h264 @"), std::string::npos) << reports;
+            EXPECT_EQ(decode_errors(out), "");
+            if (mode == VideoExportMode::SPLICORA) {
+                // The kept pictures, in order, are the source's.
+                const std::vector<DecodedPicture> got = decoded_pictures(out);
+                const std::vector<DecodedPicture> want = decoded_pictures(source);
+                std::vector<std::size_t> kept;
+                for (const auto& [a, b] : frames)
+                    for (int k = a; k < b; ++k) kept.push_back(static_cast<std::size_t>(k));
+                ASSERT_EQ(got.size(), kept.size());
+                for (std::size_t i = 0; i < kept.size(); ++i)
+                    EXPECT_GE(picture_psnr(got[i], want[kept[i]]), 35.0) << "source picture " << kept[i];
+            }
+        }
+    }
+}
+
 // With video, range bounds move on to the first picture at or after them (30 fps from 0 s here):
 // the same pictures kept, a whole number of them.
 TEST(AdjustedSegmentTimes, BoundsMoveOnToTheNextPicture) {

@@ -79,13 +79,13 @@ void VideoInput::setup_hardware(AVCodecContext* decoder, const AVCodec* codec, c
         return;
     }
     decoder->hw_device_ctx = av_buffer_ref(hw_device_);
-    decoder->opaque = this;
+    start_marks_.mark(decoder, false);
     decoder->get_format = &VideoInput::pick_format;
     hw_pix_fmt_ = pix_fmt;
 }
 
 AVPixelFormat VideoInput::pick_format(AVCodecContext* ctx, const AVPixelFormat* formats) {
-    auto* self = static_cast<VideoInput*>(ctx->opaque);
+    auto* self = static_cast<VideoInput*>(splicora::DecoderStartMarks::owner_of(ctx));
     for (const AVPixelFormat* f = formats; *f != AV_PIX_FMT_NONE; ++f) {
         if (*f == self->hw_pix_fmt_) return *f;
     }
@@ -98,11 +98,12 @@ AVPixelFormat VideoInput::pick_format(AVCodecContext* ctx, const AVPixelFormat* 
     return AV_PIX_FMT_NONE;
 }
 
-bool VideoInput::seek(std::int64_t timestamp, bool any_frame, bool gop_start) {
+bool VideoInput::seek(std::int64_t timestamp, bool any_frame, bool gop_start, bool open_group) {
     const int flags = AVSEEK_FLAG_BACKWARD | (any_frame ? AVSEEK_FLAG_ANY : 0);
     if (av_seek_frame(format_.get(), stream_->index, timestamp, flags) < 0) return false;
     restart_sequence();
     if (gop_start) skip_before_dts_ = timestamp;
+    mark_first_group_ = gop_start && open_group;
     return true;
 }
 
@@ -123,6 +124,8 @@ bool VideoInput::before_gop_start(const AVPacket& packet) {
 void VideoInput::restart_sequence() {
     avcodec_flush_buffers(decoder_.get());
     skip_before_dts_.reset();
+    mark_first_group_ = false;
+    first_keyframe_sent_ = false;
     draining_ = false;
     ended_ = false;
 }
@@ -160,6 +163,12 @@ const AVFrame* VideoInput::next_frame(const DecodeErrorSink& on_skipped) {
             av_packet_unref(packet_.get());
             continue;
         }
+        if (mark_first_group_ && (packet_->flags & AV_PKT_FLAG_KEY)) {
+            // The group's own keyframe starts the marking, the next one ends it.
+            if (first_keyframe_sent_) mark_first_group_ = false;
+            first_keyframe_sent_ = true;
+        }
+        start_marks_.mark(decoder_.get(), mark_first_group_);
         const int sent = avcodec_send_packet(decoder_.get(), packet_.get());
         av_packet_unref(packet_.get());
         if (sent < 0 && sent != AVERROR(EAGAIN) && on_skipped) on_skipped(splicora::av_error_text(sent));
@@ -219,9 +228,11 @@ bool seek_to_frame(VideoInput& input, const SessionParams& p, std::int64_t targe
     const std::int64_t dts = compute_seek_dts_for_gop(target_index, p.key_indices, p.gop_start_times_dts,
                                                       p.gop_needs_priming, p.frame_times, p.start_offset, p.time_base);
     // Only a group's own decode timestamp is a packet's; one estimated from a frame time is not.
-    const bool gop_start =
-        std::find(p.gop_start_times_dts.begin(), p.gop_start_times_dts.end(), dts) != p.gop_start_times_dts.end();
-    return input.seek(dts, false, gop_start) || input.seek(dts, true, gop_start) ||
+    const auto group = std::find(p.gop_start_times_dts.begin(), p.gop_start_times_dts.end(), dts);
+    const bool gop_start = group != p.gop_start_times_dts.end();
+    const auto k = static_cast<std::size_t>(group - p.gop_start_times_dts.begin());
+    const bool open_group = gop_start && k < p.gop_needs_priming.size() && p.gop_needs_priming[k];
+    return input.seek(dts, false, gop_start, open_group) || input.seek(dts, true, gop_start, open_group) ||
            (or_file_start && input.seek(0, true));
 }
 

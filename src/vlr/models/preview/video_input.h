@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "splicora/decoder_start.h"
 #include "splicora/splicora.h"
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/hw_accel.h"
@@ -50,8 +51,10 @@ public:
     // With `gop_start`, the timestamp is the decode timestamp of a keyframe packet where decoding is
     // to begin. Demuxers that seek by presentation time (MP4, Matroska) land one group of pictures
     // early for it; the packets before that keyframe are then read past without being decoded, so
-    // the sequence starts at the keyframe as if the seek had landed on it.
-    bool seek(std::int64_t timestamp, bool any_frame, bool gop_start = false);
+    // the sequence starts at the keyframe as if the seek had landed on it. With `open_group` too,
+    // the keyframe's group refers to pictures before it: its packets, up to the next keyframe,
+    // are marked for the decoder (see splicora::DecoderStartMarks).
+    bool seek(std::int64_t timestamp, bool any_frame, bool gop_start = false, bool open_group = false);
     // Starts a new frame sequence from the current position.
     void restart_sequence();
     // Shows every video packet read from now on to `observer` (none: to nobody).
@@ -82,6 +85,9 @@ private:
 
     std::string path_;
     splicora::FormatContextPtr format_;
+    // Declared before the decoder, which reports through them until it is freed; the decoder's
+    // callbacks find this input through them.
+    splicora::DecoderStartMarks start_marks_{this};
     splicora::CodecContextPtr decoder_;
     AVStream* stream_ = nullptr;
     AVBufferRef* hw_device_ = nullptr;
@@ -96,6 +102,9 @@ private:
     bool ended_ = false;
     // After a seek to a group of pictures: the decode timestamp of its keyframe, until it is read.
     std::optional<std::int64_t> skip_before_dts_;
+    // After a seek to an open group: its packets are marked until the next keyframe.
+    bool mark_first_group_ = false;
+    bool first_keyframe_sent_ = false;
 };
 
 // Seeks `input` so that decoding reaches the local frame `target_index` of the file `params`

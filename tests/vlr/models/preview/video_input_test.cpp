@@ -4,6 +4,10 @@
 #include "vlr/models/preview/decoded_frames.h"
 #include "vlr/models/preview/video_input.h"
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 namespace vlr::models {
 namespace {
 
@@ -38,6 +42,37 @@ TEST(VideoInputSeek, DecodingStartsAtTheTargetsGroupOfPictures) {
                 last = local_index(*next, *params);
             }
         }
+    }
+}
+
+// An open H.264 group refers to the group before it: a seek into it decodes from that group's
+// keyframe, whose own leading pictures and released references lie before it. The decoder says
+// nothing of those to FFmpeg's log at error level, and the pictures come in order to the target.
+TEST(VideoInputSeek, IntoOpenH264GroupsWithoutReports) {
+    const std::vector<std::string> open_groups = {
+        "-c:v", "libx264", "-bf", "3", "-x264-params", "keyint=25:min-keyint=25:scenecut=0:open-gop=1"};
+    for (const char* ext : {"mp4", "mkv", "ts"}) {
+        const auto path = clip(std::string("open_h264.") + ext, 6, open_groups);
+        const auto params = extract_session_params(open_container(path), 0);
+        ASSERT_GE(params->key_indices.size(), 5u) << ext;
+        VideoInput input(path.string(), std::nullopt);
+        const int level = av_log_get_level();
+        av_log_set_level(AV_LOG_ERROR);
+        ::testing::internal::CaptureStderr();
+        for (const std::int64_t target : {60, 110, 35, 86}) {
+            ASSERT_TRUE(seek_to_frame(input, *params, target, false)) << ext << " " << target;
+            std::int64_t last = -1;
+            while (last < target) {
+                const AVFrame* next = input.next_frame({});
+                ASSERT_NE(next, nullptr) << ext << " " << target;
+                const std::int64_t at = local_index(*next, *params);
+                if (last >= 0) EXPECT_EQ(at, last + 1) << ext << " " << target;
+                last = at;
+            }
+        }
+        const std::string reports = ::testing::internal::GetCapturedStderr();
+        av_log_set_level(level);
+        EXPECT_EQ(reports.find("[h264 @"), std::string::npos) << ext << ": " << reports;
     }
 }
 
