@@ -9,7 +9,8 @@
 // analysis audio's clock below runs after the timing). Beside it the
 // ffmpeg tool's whole run making the same 16 kHz mono analysis stream from the same file:
 //   ffmpeg -i IN -vn -ac 1 -ar 16000 -f f32le -
-// Medians of the rounds; the last line compares the time to the whole waveform.
+// Medians of the rounds; the last line compares the time to the whole waveform. Busy loops beside
+// the rounds (other work on the machine) where VLR_BENCH_BUSY_LOOPS asks for them (see bench_support.h).
 #include <QThread>
 #include <QThreadPool>
 
@@ -191,6 +192,8 @@ int main() {
     const std::vector<std::string> tool = {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin",
                                            "-i",     file.string(),  "-vn",       "-ac",   "1",
                                            "-ar",    "16000",        "-f",        "f32le", "-"};
+    const vlr::bench::BusyLoops load;  // other work beside the rounds, where asked for
+    if (!load.description().empty()) std::this_thread::sleep_for(std::chrono::seconds(2));
     std::vector<double> index, first_frame, waveform, waveform_cpu, theirs;
     double lag = 0.0;
     long peak = 0, their_peak = 0;
@@ -216,8 +219,8 @@ int main() {
         "whole waveform %.3f s (goal <= 2 s); peak memory %.1f MiB (goal <= 1 GB = 953.7 MiB), ffmpeg %.1f MiB\n",
         ROUNDS, median(index), median(first_frame), median(waveform), static_cast<double>(peak) / 1024.0,
         static_cast<double>(their_peak) / 1024.0);
-    std::printf("processor time to the whole waveform (all threads, index included): %.3f s; load average %.1f\n",
-                median(waveform_cpu), vlr::bench::load_average());
+    std::printf("processor time to the whole waveform (all threads, index included): %.3f s; load average %.1f%s\n",
+                median(waveform_cpu), vlr::bench::load_average(), load.description().c_str());
     std::printf("the analysis audio of piece %d lies %.0f ms from that of piece 1, against their pictures\n", PIECES,
                 lag);
     vlr::bench::print_ratio("ready_to_edit", median(waveform), "ffmpeg -vn -ac 1 -ar 16000 -f f32le", median(theirs));

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -348,6 +351,55 @@ inline fs::path shared_file(const std::string& relative) {
                                                                            : fs::path{};
     return {};
 }
+
+// Busy loops in child processes of their own beside the benchmark, as other work on the machine,
+// for as long as the object lives: VLR_BENCH_BUSY_LOOPS of them (none when unset), each niced by
+// VLR_BENCH_BUSY_NICE more than the benchmark (0, the default: the same priority; 19: the lowest).
+// They die with the benchmark should it end without letting them go.
+class BusyLoops {
+public:
+    BusyLoops() {
+        const char* count = std::getenv("VLR_BENCH_BUSY_LOOPS");
+        const char* nice = std::getenv("VLR_BENCH_BUSY_NICE");
+        const int n = count ? std::atoi(count) : 0;
+        nice_ = nice ? std::atoi(nice) : 0;
+        const pid_t parent = ::getpid();
+        for (int i = 0; i < n; ++i) {
+            const pid_t pid = ::fork();
+            if (pid < 0) {
+                std::perror("busy loop");
+                break;
+            }
+            if (pid == 0) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (::getppid() != parent) std::_Exit(0);
+                errno = 0;
+                const int now = ::getpriority(PRIO_PROCESS, 0);
+                if (errno == 0) (void)::setpriority(PRIO_PROCESS, 0, now + nice_);
+                volatile unsigned long spin = 0;
+                for (;;) spin = spin + 1;
+            }
+            pids_.push_back(pid);
+        }
+    }
+    ~BusyLoops() {
+        for (const pid_t pid : pids_) ::kill(pid, SIGKILL);
+        for (const pid_t pid : pids_)
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {}
+    }
+    BusyLoops(const BusyLoops&) = delete;
+    BusyLoops& operator=(const BusyLoops&) = delete;
+    // "beside N busy loops of the same priority" (of lower priority by K), or "" without any.
+    std::string description() const {
+        if (pids_.empty()) return "";
+        return " beside " + std::to_string(pids_.size()) + " busy loops " +
+               (nice_ == 0 ? std::string("of the same priority") : "niced by " + std::to_string(nice_));
+    }
+
+private:
+    std::vector<pid_t> pids_;
+    int nice_ = 0;
+};
 
 // The last line of a benchmark with a peer; `unit` follows each figure ("s", "ms").
 inline void print_ratio(const char* name, double ours, const char* peer, double theirs, const char* unit = "s") {

@@ -36,7 +36,10 @@ inline constexpr int ANALYSIS_SAMPLE_RATE = 16000;
 // that chunks under way may hold lets about this many be under way on average over a long track
 // (more only at its start); more threads only contend for the memory bus, the allocator and the
 // caches: on a 15-core machine the 2-hour track took less processor time and no more wall time on
-// 6 to 8 threads than on 15, at loads of 13 to 30.
+// 6 to 8 threads than on 15, at loads of 13 to 30. Beside other work of the same priority, which
+// shares the cores thread for thread, 15 or 30 threads gained nothing either while the chunks under
+// way keep to their memory: they went faster (by a quarter, quiet too) only with room for more
+// chunks under way (15 threads and 128 MiB: 95 MiB more at the peak, a tenth more processor time).
 inline constexpr int ANALYSIS_CHUNK_THREADS = 8;
 inline constexpr const char* ANALYSIS_LAYOUT = "mono";
 inline constexpr const char* UNSUPPORTED_LAYOUT = "7.1";
