@@ -4,6 +4,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
 #include <QSignalSpy>
 
 #include "vlr/models/preview/frame_image_cache.h"
@@ -99,12 +101,16 @@ TEST_F(VideoTextureItemTest, CachedFrameShowsAtOnceAndPaints) {
     item.setFrameIndex(11);
     EXPECT_EQ(item.frameType(), "");  // none stored for 11
     EXPECT_FALSE(item.isKeyframe());
-    // Drawn by a window's scene graph: stretched over the whole square, no bars.
+    // Drawn by a window's scene graph (the software one, which any platform has): stretched over the
+    // whole square, no bars.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickWindow window;
     window.setColor(Qt::black);
     window.resize(100, 100);
     item.setParentItem(window.contentItem());
     item.setSize(QSizeF(100, 100));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QImage target = window.grabWindow();
     ASSERT_FALSE(target.isNull());
     const double ratio = target.devicePixelRatio();
