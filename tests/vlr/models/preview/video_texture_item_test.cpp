@@ -5,8 +5,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QTest>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/preview_decode_engine.h"
