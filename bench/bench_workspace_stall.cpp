@@ -79,6 +79,14 @@ double gui_thread_busy_ms() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Monotonic seconds, the clock of Qt's "%{time boot}" message pattern: slow events line up with
+// the scene graph's own timing lines when QT_MESSAGE_PATTERN gives them that time.
+double seconds_now() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // What the calling thread has waited for so far: the times it gave way (for a lock, the kernel's
 // memory map, a disk read) and was pushed off its processor, and the pages it faulted in.
 struct ThreadWaits {
@@ -117,12 +125,13 @@ public:
         --depth_;
         if (const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6; ms > slow_ms) {
             const ThreadWaits after = ThreadWaits::now();
-            std::fprintf(stderr,
-                         "  slow event: %.1f ms (busy %.1f ms; gave way %ld times, pushed off %ld, %ld page faults), "
-                         "type %d to %s %s\n",
-                         ms, gui_thread_busy_ms() - busy_before, after.gave_way - before.gave_way,
-                         after.pushed_off - before.pushed_off, after.faults - before.faults, type, cls,
-                         name.toStdString().c_str());
+            std::fprintf(
+                stderr,
+                "  slow event at %.3f s: %.1f ms (busy %.1f ms; gave way %ld times, pushed off %ld, %ld page faults), "
+                "type %d to %s %s\n",
+                seconds_now(), ms, gui_thread_busy_ms() - busy_before, after.gave_way - before.gave_way,
+                after.pushed_off - before.pushed_off, after.faults - before.faults, type, cls,
+                name.toStdString().c_str());
         }
         return handled;
     }
@@ -161,10 +170,11 @@ struct WindowOpen {
     long peak_kib = 0;         // the process's peak resident memory
     long before_kib = 0;       // resident memory with the window up, before the open
     long after_kib = 0;        // resident memory once the whole waveform is drawn
+    long frames = 0;           // the frames the window drew from the open until the whole waveform
 };
 
 constexpr char WINDOW_OPEN_ARG[] = "--open-in-window";
-constexpr char WINDOW_OPEN_LINE[] = "window open: %lf %lf %lf %lf %ld %ld %ld";
+constexpr char WINDOW_OPEN_LINE[] = "window open: %lf %lf %lf %lf %ld %ld %ld %ld";
 
 QQuickItem* visible_item(QQuickItem* item, const char* name) {
     if (!item || !item->isVisible()) return nullptr;
@@ -255,7 +265,9 @@ int open_in_window(TimingApplication& app, const char* file) {
     settings.set_allow_telemetry(false);
     settings.set_hints_enabled(false);
     controllers::MainController::Options options;
-    options.qml_path = QStringLiteral(VLR_BENCH_SOURCE_DIR "/qml");
+    // VLR_BENCH_QML_DIR runs another scene (another checkout's) in this program, to set two side by side.
+    const QString qml_dir = qEnvironmentVariable("VLR_BENCH_QML_DIR");
+    options.qml_path = qml_dir.isEmpty() ? QStringLiteral(VLR_BENCH_SOURCE_DIR "/qml") : qml_dir;
     options.resource_dir = QStringLiteral(VLR_BENCH_SOURCE_DIR);
     options.settings = &settings;
     auto shell = std::make_unique<controllers::MainController>(&app, std::move(options));
@@ -299,17 +311,31 @@ int open_in_window(TimingApplication& app, const char* file) {
         QQuickItem* video = visible_item(window->contentItem(), "videoPreview");
         return video && video->property("hasFrame").toBool();
     };
+    // Each frame is drawn on the scene graph's thread; a frame asked for while the one before is still
+    // being drawn holds the GUI thread until it is, so their number tells much of a stall's cause.
+    std::atomic<long> frames{0};
+    const QMetaObject::Connection counting = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
     ticker.start(1);
     since_tick.start();
     clock.start();
+    std::fprintf(stderr, "  open at %.3f s\n", seconds_now());
     bool opened = false;
     QMetaObject::invokeMethod(media, "openMedia", Q_RETURN_ARG(bool, opened),
                               Q_ARG(QVariant, QVariant(QString::fromLocal8Bit(file))));
-    bool ok = opened && wait_until([&] {
-                  if (r.first_frame <= 0.0 && first_frame()) r.first_frame = clock.elapsed() / 1000.0;
-                  return r.first_frame > 0.0 && whole_waveform();
-              });
+    QString status;
+    bool ok =
+        opened && wait_until([&] {
+            if (const QString now = media->property("mediaStatus").toString(); now != status) {
+                status = now;
+                std::fprintf(stderr, "  media status %s at %.3f s\n", status.toStdString().c_str(), seconds_now());
+            }
+            if (r.first_frame <= 0.0 && first_frame()) r.first_frame = clock.elapsed() / 1000.0;
+            return r.first_frame > 0.0 && whole_waveform();
+        });
     r.waveform = clock.elapsed() / 1000.0;
+    r.frames = frames.load();
+    QObject::disconnect(counting);
     const qint64 done_at = clock.elapsed();
     wait_until([&] { return clock.elapsed() - done_at >= 200; });
     ticker.stop();
@@ -334,7 +360,7 @@ int open_in_window(TimingApplication& app, const char* file) {
         return 1;
     }
     std::printf(WINDOW_OPEN_LINE, r.first_frame, r.waveform, r.stall_ms, r.busy_ms, r.peak_kib, r.before_kib,
-                r.after_kib);
+                r.after_kib, r.frames);
     std::printf("\n");
     return 0;
 }
@@ -349,7 +375,7 @@ WindowOpen window_open(const char* self, const fs::path& file) {
     std::array<char, 512> line{};
     while (child && std::fgets(line.data(), line.size(), child))
         read = read || std::sscanf(line.data(), WINDOW_OPEN_LINE, &r.first_frame, &r.waveform, &r.stall_ms, &r.busy_ms,
-                                   &r.peak_kib, &r.before_kib, &r.after_kib) == 7;
+                                   &r.peak_kib, &r.before_kib, &r.after_kib, &r.frames) == 8;
     if (!child || pclose(child) != 0 || !read) {
         std::fprintf(stderr, "opening %s in the window failed\n", file.c_str());
         std::exit(1);
@@ -391,10 +417,10 @@ double open_long_recordings(const char* self) {
         std::printf(
             "%s in the window: first frame %.3f s, whole waveform %.3f s (ffmpeg's decode to 16 kHz mono %.3f s), "
             "peak memory %.1f MiB (%.2f MiB a minute%s; %.1f MiB before the open, %.1f MiB once the waveform is "
-            "drawn), GUI thread stalled %.1f ms at most (busy %.1f ms)\n",
+            "drawn), GUI thread stalled %.1f ms at most (busy %.1f ms), %ld frames drawn\n",
             LENGTHS[i].name, r.first_frame, r.waveform, ffmpeg, peak_mib, peak_mib / minutes, beyond.c_str(),
             static_cast<double>(r.before_kib) / 1024.0, static_cast<double>(r.after_kib) / 1024.0, r.stall_ms,
-            r.busy_ms);
+            r.busy_ms, r.frames);
         worst_stall = std::max(worst_stall, r.stall_ms);
     }
     const double minutes = 2.0 * (LENGTHS.back().pieces - LENGTHS.front().pieces);

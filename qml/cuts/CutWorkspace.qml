@@ -56,6 +56,11 @@ Item {
                 // Where the panel is taller than its place the scroll bar stays in sight, so that
                 // what lies below (the source files) is seen to be reachable.
                 ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                // The bar is in sight exactly while it is on: it has no fade to run. The style's fade
+                // would run, a frame at a time for most of a second, each time the panel's height
+                // passes its content's, as it does when the page first shows with a file opening.
+                Component.onCompleted: if (ScrollBar.vertical.contentItem)
+                    ScrollBar.vertical.contentItem.transitions = []
                 ColumnLayout {
                     width: side.availableWidth
                     spacing: 0

@@ -74,11 +74,17 @@ Item {
                 onClicked: page.openProjectRequested()
             }
         }
-        BusyIndicator {
-            objectName: "startBusy"
+        // Made only while the page is shown during an open. The page is left in the turn an open
+        // starts: an indicator that stayed would run its spin and its fade while hidden, and every
+        // step of them is a frame the window draws.
+        Loader {
             Layout.alignment: Qt.AlignHCenter
-            running: !!page.workspace && page.workspace.mediaSession.mediaStatus === "loading"
-            visible: running
+            active: page.visible && !!page.workspace && page.workspace.mediaSession.mediaStatus === "loading"
+            visible: active
+            sourceComponent: BusyIndicator {
+                objectName: "startBusy"
+                running: true
+            }
         }
         Label {
             objectName: "startErrorLabel"

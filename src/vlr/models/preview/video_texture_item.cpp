@@ -1,8 +1,9 @@
 #include "vlr/models/preview/video_texture_item.h"
 
 #include <QtQml/qqml.h>
-#include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 
 #include <chrono>
 #include <cmath>
@@ -30,8 +31,8 @@ void release_frame(void* holder) { delete static_cast<vlr::models::FrameImagePtr
 
 }  // namespace
 
-VideoTextureItem::VideoTextureItem(QQuickItem* parent) : QQuickPaintedItem(parent), clock_(monotonic_seconds) {
-    setAntialiasing(true);
+VideoTextureItem::VideoTextureItem(QQuickItem* parent) : QQuickItem(parent), clock_(monotonic_seconds) {
+    setFlag(ItemHasContents, true);
 }
 
 vlr::models::FrameImageCache* VideoTextureItem::cache() const {
@@ -69,7 +70,7 @@ void VideoTextureItem::setPlaybackController(QObject* controller) {
 }
 
 void VideoTextureItem::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) {
-    QQuickPaintedItem::geometryChange(new_geometry, old_geometry);
+    QQuickItem::geometryChange(new_geometry, old_geometry);
     if (new_geometry.size() != old_geometry.size()) tell_picture_bound();
 }
 
@@ -128,7 +129,7 @@ void VideoTextureItem::on_frame_tick() {
         current_frame_index_.reset();
         set_has_frame(false);
         emit imageSizeChanged();
-        if (painted) update();
+        if (painted) show_image_change();
     }
 }
 
@@ -150,7 +151,7 @@ void VideoTextureItem::set_frame_array(const vlr::models::FrameImagePtr& frame) 
     update_frame_type();
     update_is_keyframe();
     emit imageSizeChanged();
-    update();
+    show_image_change();
 }
 
 void VideoTextureItem::clear_frame() {
@@ -161,6 +162,11 @@ void VideoTextureItem::clear_frame() {
     set_frame_type(QString());
     set_is_keyframe(false);
     emit imageSizeChanged();
+    show_image_change();
+}
+
+void VideoTextureItem::show_image_change() {
+    texture_stale_ = true;
     update();
 }
 
@@ -196,10 +202,32 @@ void VideoTextureItem::set_is_keyframe(bool value) {
     emit isKeyframeChanged();
 }
 
-void VideoTextureItem::paint(QPainter* painter) {
-    if (!image_ || image_->isNull()) return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawImage(boundingRect(), *image_);
+QSGNode* VideoTextureItem::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old_node);
+    if (!image_ || image_->isNull() || width() <= 0 || height() <= 0 || !window()) {
+        delete node;
+        texture_stale_ = true;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        texture_stale_ = true;
+    }
+    if (texture_stale_) {
+        // The texture keeps its own reference to the image until the renderer has uploaded it.
+        QSGTexture* texture = window()->createTextureFromImage(*image_, QQuickWindow::TextureIsOpaque);
+        if (!texture) {
+            delete node;
+            return nullptr;
+        }
+        texture->setFiltering(QSGTexture::Linear);
+        node->setTexture(texture);
+        texture_stale_ = false;
+    }
+    node->setRect(boundingRect());
+    return node;
 }
 
 void register_video_texture_item_qml_type() {

@@ -1,16 +1,19 @@
 // The Qt Quick item that shows the preview picture: the cached frame image of one global frame
-// index, painted stretched over the item's rectangle (the scene keeps the proportions from
-// imageWidth and imageHeight). It never decodes and never waits: it asks the frame cache when its
+// index, drawn as a texture stretched over the item's rectangle (the scene keeps the proportions
+// from imageWidth and imageHeight). A new picture is handed to the scene graph as it is: the
+// renderer uploads it, and scales it as it draws (no painting of the picture beforehand, which would
+// hold the GUI thread while the scene is synchronised). It never decodes and never waits: it asks the frame cache when its
 // index or cache changes and on every frame_tick of the playback model. A missing frame keeps the
 // last one painted for a grace period of 0.24 s, then the item paints nothing until it arrives.
-// Pixels are never copied: the painted QImage wraps the shared frame image and holds a reference to
-// it. GUI thread only.
+// Pixels are never copied here: the QImage handed over wraps the shared frame image and holds a
+// reference to it. GUI thread only, but for updatePaintNode (the scene graph's thread, while the
+// GUI thread waits).
 #pragma once
 
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QString>
 
 #include <cstdint>
@@ -21,7 +24,7 @@
 
 namespace vlr::qt {
 
-class VideoTextureItem : public QQuickPaintedItem {
+class VideoTextureItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY hasFrameChanged)
     Q_PROPERTY(QString frameType READ frameType NOTIFY frameTypeChanged)
@@ -49,7 +52,8 @@ public:
     int imageWidth() const;
     int imageHeight() const;
 
-    void paint(QPainter* painter) override;
+    // The picture shown (a null image when none), as it is handed to the scene graph.
+    QImage shown_image() const { return image_ ? *image_ : QImage(); }
 
     // The clock of the grace period, monotonic seconds (tests replace it).
     void set_clock(std::function<double()> clock) { clock_ = std::move(clock); }
@@ -58,6 +62,7 @@ protected:
     // The item's size in device pixels becomes the cache's picture bound: the pictures are made
     // no larger than they are shown.
     void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
+    QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* data) override;
 
 signals:
     void hasFrameChanged();
@@ -79,6 +84,7 @@ private:
     void set_frame_type(const QString& value);
     void set_is_keyframe(bool value);
     void start_grace_period();
+    void show_image_change();
     vlr::models::FrameImageCache* cache() const;
     void tell_picture_bound();
 
@@ -90,6 +96,8 @@ private:
     // The cache's generation when the painted picture was taken from it.
     std::uint64_t painted_generation_ = 0;
     std::optional<QImage> image_;
+    // Whether the scene graph has yet to get image_ as a texture.
+    bool texture_stale_ = true;
     bool has_frame_ = false;
     QString frame_type_;
     bool is_keyframe_ = false;

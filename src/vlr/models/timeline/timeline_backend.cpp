@@ -85,6 +85,11 @@ TimelineBackend::TimelineBackend(QObject* parent)
             &TimelineBackend::handle_track_audio_processed);
     connect(media_model_.get(), &MediaModel::track_audio_failed, this, &TimelineBackend::handle_track_audio_failed);
     connect(media_model_.get(), &MediaModel::track_audio_progress, this, &TimelineBackend::handle_track_audio_progress);
+    progress_interval_.setSingleShot(true);
+    progress_interval_.setInterval(timeline::PROGRESS_SHOW_INTERVAL_MS);
+    connect(&progress_interval_, &QTimer::timeout, this, [this] {
+        if (progress_held_) show_track_progress();
+    });
 }
 
 TimelineBackend::~TimelineBackend() {
@@ -168,6 +173,8 @@ void TimelineBackend::apply_no_media_state() {
     pending_tracks_.clear();
     track_tokens_.clear();
     partial_trees_.clear();
+    progress_interval_.stop();
+    progress_held_ = false;
     media_model_->clear_media();
     audio_tracks_model_->clear_tracks();
     track_data_ = {};
@@ -205,6 +212,8 @@ void TimelineBackend::set_media_container(const std::shared_ptr<splicora::MediaC
     pending_tracks_.clear();
     track_tokens_.clear();
     partial_trees_.clear();
+    progress_interval_.stop();
+    progress_held_ = false;
 
     const bool has_tracks = !container->audio_tracks.empty();
     if (has_tracks && project_model_) tasks();  // an "audio" pool for the requests below
@@ -333,9 +342,20 @@ void TimelineBackend::finish_track(int track_index, AnalyzedAudioTrack& analyzed
 void TimelineBackend::handle_track_audio_progress(int track_index, double progress) {
     if (!pending_tracks_.count(track_index)) return;
     track_progress_[track_index] = progress;
+    if (progress_interval_.isActive()) {
+        progress_held_ = true;
+        return;
+    }
+    show_track_progress();
+}
+
+void TimelineBackend::show_track_progress() {
+    progress_held_ = false;
+    if (pending_tracks_.empty()) return;
+    progress_interval_.start();
     emit loadingProgressChanged();
-    // More of the track's waveform is there.
-    if (partial_trees_.count(track_index)) rebuild_track_data();
+    // More of the tracks' waveforms is there.
+    if (!partial_trees_.empty()) rebuild_track_data();
 }
 
 double TimelineBackend::_get_loadingProgress() const {

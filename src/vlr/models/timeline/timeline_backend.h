@@ -33,6 +33,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariantList>
 
 #include <map>
@@ -73,6 +74,11 @@ inline constexpr double EPSILON_SELECTION = 0.001;
 inline constexpr double MIN_SECONDS_PER_PIXEL = 1e-06;
 inline constexpr double ZOOM_STEP = 1.5;
 inline constexpr int DEFAULT_TRACK_HEIGHT = 68;
+// While the tracks load, their progress and the waveform made so far are shown at most this often
+// (ms): the first report at once, later ones together at the end of the interval. Every change
+// shown is a frame the window draws, and a frame asked for before the one before it is drawn holds
+// the GUI thread until it is.
+inline constexpr int PROGRESS_SHOW_INTERVAL_MS = 100;
 inline constexpr const char* QML_IMPORT_NAME = "features.timeline";
 inline constexpr int QML_IMPORT_MAJOR_VERSION = 1;
 inline constexpr const char* CUT_QML_IMPORT_NAME = "features.cut";
@@ -246,6 +252,8 @@ private:
     void handle_track_audio_progress(int track_index, double progress);
     void handle_track_audio_failed(int track_index, const QString& error);
     void finish_track(int track_index, AnalyzedAudioTrack& analyzed);
+    // Shows the progress and waveforms reported since the last time they were shown.
+    void show_track_progress();
     void apply_default_track_selection();
     // The task manager of the media model, made here when none was given.
     TaskManager* tasks();
@@ -308,6 +316,10 @@ private:
     // The waveform of each pending track's analysis audio as far as it has been made, drawn until
     // the whole tree arrives.
     std::map<int, std::shared_ptr<PartialMaxTree>> partial_trees_;
+    // Holds progress reports back for PROGRESS_SHOW_INTERVAL_MS after one was shown.
+    QTimer progress_interval_;
+    // Whether a report came in while the interval ran.
+    bool progress_held_ = false;
     QPointer<SettingsModel> settings_model_;
     // Preparations of joined files' first tracks, by the file's container.
     std::map<const splicora::MediaContainer*, std::shared_ptr<TaskHandle>> join_loads_;

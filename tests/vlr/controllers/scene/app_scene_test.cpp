@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -170,6 +171,38 @@ TEST(AppScene, AFileBeingOpenedShowsItsFirstPictureBeforeItsIndex) {
     EXPECT_TRUE(shown_before_the_index);
     ASSERT_TRUE(spin_until([&] { return media->property("mediaStatus").toString() == QStringLiteral("ready"); }));
     EXPECT_TRUE(picture_shown()) << "the picture stays once the file is attached";
+}
+
+// While a file opens the window draws what changes, and no more: nothing on the page the open
+// leaves, and no fade of the side panel's scroll bar (it is in sight exactly while it is on), ask
+// for frame after frame. Under a software renderer each such frame holds the window for its time.
+TEST(AppScene, AFileBeingOpenedRunsNoIndicatorOutOfSightAndTheSidePanelsBarHasNoFade) {
+    if (rerun_under_xvfb()) return;
+    AppScene app("scene_open_quiet");
+    ASSERT_NE(app.window, nullptr);
+    show(app.window, 1280, 800);
+    controllers::MediaSessionController* media = app.workspace()->media_session();
+    const auto path = ffmpeg_fixture(
+        "scene_open_quiet.mkv",
+        {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=2", "-c:v", "libx264", "-bf", "2", "-g", "25"});
+    std::promise<void> release;
+    media->set_index_hold(release.get_future().share());
+    ASSERT_TRUE(open_source(app.window, path.string()));
+    EXPECT_EQ(media->property("mediaStatus").toString(), QStringLiteral("loading"));
+    EXPECT_NE(find(app.window, "cutWorkspace"), nullptr);
+    EXPECT_EQ(named(app.window, "startBusy"), nullptr) << "the start page's indicator is made only in sight";
+    release.set_value();
+    media->set_index_hold({});
+    ASSERT_TRUE(spin_until([&] { return media->property("mediaStatus").toString() == QStringLiteral("ready"); }));
+
+    QQuickItem* side = find(app.window, "cutSidePanel");
+    ASSERT_NE(side, nullptr);
+    QQuickItem* handle = nullptr;
+    for (QQuickItem* item : side->childItems())
+        if (item->inherits("QQuickScrollBar") && item->property("orientation").toInt() == Qt::Vertical)
+            handle = item->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(handle, nullptr) << "the side panel has its vertical scroll bar";
+    EXPECT_EQ(QQmlListReference(handle, "transitions").count(), 0);
 }
 
 TEST(AppScene, TheOpenButtonShowsTheFileDialog) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/preview/preview_decode_engine.h"
@@ -99,16 +101,23 @@ TEST_F(VideoTextureItemTest, CachedFrameShowsAtOnceAndPaints) {
     item.setFrameIndex(11);
     EXPECT_EQ(item.frameType(), "");  // none stored for 11
     EXPECT_FALSE(item.isKeyframe());
+    // Drawn by a window's scene graph (the software one, which any platform has): stretched over the
+    // whole square, no bars.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    window.resize(100, 100);
+    item.setParentItem(window.contentItem());
     item.setSize(QSizeF(100, 100));
-    QImage target(100, 100, QImage::Format_ARGB32);
-    target.fill(Qt::transparent);
-    {
-        QPainter painter(&target);
-        item.paint(&painter);
-    }
-    // Stretched over the whole square, no bars.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage target = window.grabWindow();
+    ASSERT_FALSE(target.isNull());
+    const double ratio = target.devicePixelRatio();
     for (QPoint p : {QPoint(0, 0), QPoint(99, 99), QPoint(50, 2), QPoint(2, 97)})
-        EXPECT_EQ(target.pixel(p), qRgb(0, 200, 0));
+        EXPECT_EQ(target.pixel(QPoint(int(p.x() * ratio), int(p.y() * ratio))), qRgb(0, 200, 0))
+            << p.x() << "," << p.y();
+    item.setParentItem(nullptr);
 }
 
 TEST_F(VideoTextureItemTest, HoldsTheLastFrameForTheGracePeriod) {

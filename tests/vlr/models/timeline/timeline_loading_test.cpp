@@ -152,6 +152,38 @@ TEST(TimelineLoading, ProgressIsTheMeanOfThePendingTracks) {
     EXPECT_TRUE(rows[1].toMap()["waveform"].toList().isEmpty());
 }
 
+// Reports that come quicker than the window could draw them are shown together: the first at once,
+// those that follow within the interval once at its end with the latest progress, and nothing after.
+TEST(TimelineLoading, ProgressReportedInQuickSuccessionIsShownOnceForTheFirstAndOnceForTheRest) {
+    const std::string path = test_timeline::two_track_file(3);
+    Workspace w;
+    ASSERT_TRUE(w.project.open_media(path));
+    w.timeline.media_model()->cancel_pending_tasks();
+    BackendSignals s(&w.timeline);
+    emit w.timeline.media_model()->track_audio_progress(0, 0.2);
+    EXPECT_EQ(s.count("loadingProgressChanged"), 1);
+    EXPECT_EQ(s.count("trackDataChanged"), 1) << "the waveform made so far is drawn with the first report";
+    emit w.timeline.media_model()->track_audio_progress(0, 0.4);
+    emit w.timeline.media_model()->track_audio_progress(1, 0.6);
+    EXPECT_EQ(s.count("loadingProgressChanged"), 1) << "held back within the interval";
+    EXPECT_DOUBLE_EQ(w.timeline._get_loadingProgress(), 0.5) << "the value itself is up to date";
+    ASSERT_TRUE(vlr::test::spin_until([&] { return s.count("loadingProgressChanged") == 2; }));
+    EXPECT_EQ(s.count("trackDataChanged"), 2);
+    vlr::test::spin_until([] { return false; }, 3 * timeline::PROGRESS_SHOW_INTERVAL_MS);
+    EXPECT_EQ(s.count("loadingProgressChanged"), 2) << "nothing is shown again without a new report";
+    EXPECT_EQ(s.count("trackDataChanged"), 2);
+
+    // A report held back when the track finishes is not shown after it.
+    emit w.timeline.media_model()->track_audio_progress(0, 0.7);
+    emit w.timeline.media_model()->track_audio_progress(0, 0.8);
+    emit w.timeline.media_model()->track_audio_failed(0, QString());
+    emit w.timeline.media_model()->track_audio_failed(1, QString());
+    EXPECT_EQ(w.timeline._get_status(), "ready");
+    s.clear();
+    vlr::test::spin_until([] { return false; }, 3 * timeline::PROGRESS_SHOW_INTERVAL_MS);
+    EXPECT_TRUE(s.events.empty());
+}
+
 // The waveform fills in while the analysis audio is made: each step draws what has arrived (silence
 // after it), the track still counts as loading, and the whole tree takes over at the end. The chunks
 // are made one after the other here, so that the first minute arrives first (side by side they come
