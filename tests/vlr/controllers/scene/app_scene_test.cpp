@@ -138,20 +138,25 @@ TEST(AppScene, SaveAsProposesTheProjectBesideTheMediaWhateverItsName) {
     QMetaObject::invokeMethod(dialog, "close");
 }
 
+// Opens a 2-second 320x180 H.264 clip with B-frames (made as `name`.mkv) in a shown 1280x800 window
+// while its index is held back: the file stays "loading" until `release` is set.
+bool open_with_the_index_held(AppScene& app, const std::string& name, std::promise<void>& release) {
+    show(app.window, 1280, 800);
+    const auto path = ffmpeg_fixture(name + ".mkv", {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=2",
+                                                     "-c:v", "libx264", "-bf", "2", "-g", "25"});
+    app.workspace()->media_session()->set_index_hold(release.get_future().share());
+    return open_source(app.window, path.string());
+}
+
 // A file being opened shows its first picture in the preview while its index is still read (held
 // back here), and the picture stays when the file is attached.
 TEST(AppScene, AFileBeingOpenedShowsItsFirstPictureBeforeItsIndex) {
     if (rerun_under_xvfb()) return;
     AppScene app("scene_first_picture");
     ASSERT_NE(app.window, nullptr);
-    show(app.window, 1280, 800);
     controllers::MediaSessionController* media = app.workspace()->media_session();
-    const auto path = ffmpeg_fixture(
-        "scene_first_picture.mkv",
-        {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=2", "-c:v", "libx264", "-bf", "2", "-g", "25"});
     std::promise<void> release;
-    media->set_index_hold(release.get_future().share());
-    ASSERT_TRUE(open_source(app.window, path.string()));
+    ASSERT_TRUE(open_with_the_index_held(app, "scene_first_picture", release));
     const bool early = spin_until([&] { return media->first_picture_shown(); });
     const auto picture_shown = [&] {
         settle(app.window);
@@ -180,14 +185,9 @@ TEST(AppScene, AFileBeingOpenedRunsNoIndicatorOutOfSightAndTheSidePanelsBarHasNo
     if (rerun_under_xvfb()) return;
     AppScene app("scene_open_quiet");
     ASSERT_NE(app.window, nullptr);
-    show(app.window, 1280, 800);
     controllers::MediaSessionController* media = app.workspace()->media_session();
-    const auto path = ffmpeg_fixture(
-        "scene_open_quiet.mkv",
-        {"-f", "lavfi", "-i", "testsrc2=size=320x180:rate=25:duration=2", "-c:v", "libx264", "-bf", "2", "-g", "25"});
     std::promise<void> release;
-    media->set_index_hold(release.get_future().share());
-    ASSERT_TRUE(open_source(app.window, path.string()));
+    ASSERT_TRUE(open_with_the_index_held(app, "scene_open_quiet", release));
     EXPECT_EQ(media->property("mediaStatus").toString(), QStringLiteral("loading"));
     EXPECT_NE(find(app.window, "cutWorkspace"), nullptr);
     EXPECT_EQ(named(app.window, "startBusy"), nullptr) << "the start page's indicator is made only in sight";
