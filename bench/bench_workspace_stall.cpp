@@ -12,7 +12,9 @@
 // the first frame painted, the whole waveform drawn, the process's peak memory, and the longest stall
 // of the GUI thread from the open until the whole waveform is there (goal: 16 ms, one frame at 60 Hz).
 // Beside it the ffmpeg tool's whole decode of the same sound to 16 kHz mono. The memory a minute of
-// recording costs is the growth of the peak from 10 minutes to 2 hours.
+// recording costs is the growth of the peak from 10 minutes to 2 hours. Then, paused at the start and
+// in the middle, the preview is played: how many of its first 60 frames were not decoded when due
+// (the paused preview keeps fewer pictures ready than a playing one).
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -24,6 +26,8 @@
 #include "vlr/models/cuts/join_model.h"
 #include "vlr/models/cuts/undo_manager.h"
 #include "vlr/models/export/export_execution_model.h"
+#include "vlr/models/playback/playback_model.h"
+#include "vlr/models/preview/frame_image_cache.h"
 #include "vlr/models/project/project_model.h"
 #include "vlr/models/settings/settings_model.h"
 
@@ -39,6 +43,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +53,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace vlr;
@@ -171,10 +177,15 @@ struct WindowOpen {
     long before_kib = 0;       // resident memory with the window up, before the open
     long after_kib = 0;        // resident memory once the whole waveform is drawn
     long frames = 0;           // the frames the window drew from the open until the whole waveform
+    // Of the first PLAYED_FRAMES frames played from a pause, those whose picture was not in the
+    // preview's cache when due: from the start of the file, and from the middle of it.
+    long late_at_start = 0;
+    long late_in_middle = 0;
 };
 
 constexpr char WINDOW_OPEN_ARG[] = "--open-in-window";
-constexpr char WINDOW_OPEN_LINE[] = "window open: %lf %lf %lf %lf %ld %ld %ld %ld";
+constexpr char WINDOW_OPEN_LINE[] = "window open: %lf %lf %lf %lf %ld %ld %ld %ld %ld %ld";
+constexpr int PLAYED_FRAMES = 60;
 
 QQuickItem* visible_item(QQuickItem* item, const char* name) {
     if (!item || !item->isVisible()) return nullptr;
@@ -249,6 +260,58 @@ bool wait_until(const std::function<bool()>& done, int timeout_ms = 120000) {
     check.start(5);
     loop.exec();
     return held;
+}
+
+// Plays from the paused playhead and counts the first PLAYED_FRAMES frames whose picture the preview's
+// cache did not hold when it was due (at the play's start plus the frame's distance in time from the
+// first one). A thread of its own looks at the cache every half millisecond, as the GUI thread is
+// the one that plays; a look has no effect on the cache. Pauses again once they are due.
+long late_frames_from_pause(QObject* transport, models::PlaybackModel& playback, models::FrameImageCache& cache) {
+    const std::vector<double>& times = playback.frame_times();
+    const std::int64_t first = playback.index_at_time(playback.get_playback_position());
+    const std::int64_t count = std::min<std::int64_t>(PLAYED_FRAMES, static_cast<std::int64_t>(times.size()) - first);
+    if (count <= 0) return 0;
+    std::vector<double> due(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i)
+        due[static_cast<std::size_t>(i)] =
+            times[static_cast<std::size_t>(first + i)] - times[static_cast<std::size_t>(first)];
+    std::vector<char> late(static_cast<std::size_t>(count), 0);
+    std::atomic<bool> started{false};
+    std::atomic<bool> done{false};
+    std::chrono::steady_clock::time_point start;
+    std::thread watcher([&] {
+        while (!started) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        std::int64_t next = 0;  // the first frame not yet due
+        std::vector<char> arrived(static_cast<std::size_t>(count), 0);
+        while (next < count) {
+            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            for (std::int64_t i = next; i < count; ++i)
+                if (!arrived[static_cast<std::size_t>(i)] && cache.contains(first + i))
+                    arrived[static_cast<std::size_t>(i)] = 1;
+            while (next < count && due[static_cast<std::size_t>(next)] <= now) {
+                late[static_cast<std::size_t>(next)] = !arrived[static_cast<std::size_t>(next)];
+                ++next;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        done = true;
+    });
+    start = std::chrono::steady_clock::now();
+    started = true;
+    QMetaObject::invokeMethod(transport, "play");
+    wait_until([&] { return done.load(); }, 60000);
+    QMetaObject::invokeMethod(transport, "pause");
+    done = true;
+    watcher.join();
+    return static_cast<long>(std::count(late.begin(), late.end(), 1));
+}
+
+// Seeks to `time` and leaves the paused preview time to decode what it keeps around the playhead.
+void seek_and_settle(QObject* transport, double time) {
+    QMetaObject::invokeMethod(transport, "seekToTime", Q_ARG(double, time));
+    QElapsedTimer settling;
+    settling.start();
+    wait_until([&] { return settling.elapsed() >= 3000; });
 }
 
 // In the child process: the shell with its scene, the window shown and settled, then the file opened
@@ -345,6 +408,21 @@ int open_in_window(TimingApplication& app, const char* file) {
     const auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
     if (QQuickItem* video = visible_item(window->contentItem(), "videoPreview"))
         std::fprintf(stderr, "  the picture is shown in %.0fx%.0f pixels\n", video->width(), video->height());
+    // Playing from a pause: from the start, where the open left the playhead, and from the middle.
+    auto* transport = workspace->property("transport").value<QObject*>();
+    auto* playback = qobject_cast<models::PlaybackModel*>(workspace->property("playbackController").value<QObject*>());
+    auto* cache = qobject_cast<models::FrameImageCache*>(workspace->property("frameCache").value<QObject*>());
+    if (ok && transport && playback && cache) {
+        seek_and_settle(transport, 0.0);
+        r.late_at_start = late_frames_from_pause(transport, *playback, *cache);
+        // A minute past the middle: inside one of the joined pieces, away from a join.
+        seek_and_settle(transport, playback->total_duration() / 2 + 61.0);
+        r.late_in_middle = late_frames_from_pause(transport, *playback, *cache);
+        std::fprintf(stderr, "  played from a pause: %ld of the first %d frames late at the start, %ld in the middle\n",
+                     r.late_at_start, PLAYED_FRAMES, r.late_in_middle);
+    } else {
+        ok = false;
+    }
     std::fprintf(stderr,
                  "  %s in a %dx%d window on the %s platform: the highest resident memory seen %.1f MiB, %.2f s "
                  "after the open (%.1f MiB anonymous, %.1f MiB mapped files, %.1f MiB shared; the allocator's blocks: "
@@ -360,7 +438,7 @@ int open_in_window(TimingApplication& app, const char* file) {
         return 1;
     }
     std::printf(WINDOW_OPEN_LINE, r.first_frame, r.waveform, r.stall_ms, r.busy_ms, r.peak_kib, r.before_kib,
-                r.after_kib, r.frames);
+                r.after_kib, r.frames, r.late_at_start, r.late_in_middle);
     std::printf("\n");
     return 0;
 }
@@ -375,7 +453,8 @@ WindowOpen window_open(const char* self, const fs::path& file) {
     std::array<char, 512> line{};
     while (child && std::fgets(line.data(), line.size(), child))
         read = read || std::sscanf(line.data(), WINDOW_OPEN_LINE, &r.first_frame, &r.waveform, &r.stall_ms, &r.busy_ms,
-                                   &r.peak_kib, &r.before_kib, &r.after_kib, &r.frames) == 8;
+                                   &r.peak_kib, &r.before_kib, &r.after_kib, &r.frames, &r.late_at_start,
+                                   &r.late_in_middle) == 10;
     if (!child || pclose(child) != 0 || !read) {
         std::fprintf(stderr, "opening %s in the window failed\n", file.c_str());
         std::exit(1);
@@ -417,10 +496,11 @@ double open_long_recordings(const char* self) {
         std::printf(
             "%s in the window: first frame %.3f s, whole waveform %.3f s (ffmpeg's decode to 16 kHz mono %.3f s), "
             "peak memory %.1f MiB (%.2f MiB a minute%s; %.1f MiB before the open, %.1f MiB once the waveform is "
-            "drawn), GUI thread stalled %.1f ms at most (busy %.1f ms), %ld frames drawn\n",
+            "drawn), GUI thread stalled %.1f ms at most (busy %.1f ms), %ld frames drawn; played from a pause, %ld "
+            "of the first %d frames late at the start and %ld in the middle\n",
             LENGTHS[i].name, r.first_frame, r.waveform, ffmpeg, peak_mib, peak_mib / minutes, beyond.c_str(),
             static_cast<double>(r.before_kib) / 1024.0, static_cast<double>(r.after_kib) / 1024.0, r.stall_ms,
-            r.busy_ms, r.frames);
+            r.busy_ms, r.frames, r.late_at_start, PLAYED_FRAMES, r.late_in_middle);
         worst_stall = std::max(worst_stall, r.stall_ms);
     }
     const double minutes = 2.0 * (LENGTHS.back().pieces - LENGTHS.front().pieces);
