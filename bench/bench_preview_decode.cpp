@@ -12,8 +12,10 @@
 //    threads it must stay above the 60 frames per second of playback.
 // Every figure is printed with the machine's one-minute load average at its end: other work on
 // the machine moves both sides, so the ratios are the figures to compare.
-// `bench_preview_decode sequential`, `bench_preview_decode playback1080` or `bench_preview_decode
-// scrub` runs only that part.
+//  - the sizes shown: a 1080p30 screen recording's pictures made at the decoded size and at the
+//    sizes the picture has in a 1920x1080 and a 1280x800 window, in pictures a second.
+// `bench_preview_decode sequential`, `bench_preview_decode playback1080`, `bench_preview_decode
+// shown` or `bench_preview_decode scrub` runs only that part.
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -43,12 +45,16 @@ double percentile(std::vector<double> values, double p) {
     return values[at];
 }
 
-double sequential_fps(const std::shared_ptr<splicora::MediaContainer>& container) {
+// The rate one session stores the first `limit` frames (all of them when 0), made no larger than
+// `bound` (0 x 0: the decoded size).
+double sequential_fps(const std::shared_ptr<splicora::MediaContainer>& container, std::int64_t limit = 0,
+                      std::pair<int, int> bound = {0, 0}) {
     auto params = extract_session_params(container, 0);
     auto cache = std::make_shared<FrameImageCache>(64);
+    cache->set_picture_bound(bound.first, bound.second);
     DecodeSession session(params, cache);
     std::atomic<bool> stop{false};
-    const std::int64_t total = params->frame_count();
+    const std::int64_t total = limit > 0 ? std::min(limit, params->frame_count()) : params->frame_count();
     session.update_playback(0, true);
     const auto start = std::chrono::steady_clock::now();
     std::thread worker([&] { session.run([&] { return stop.load(); }); });
@@ -89,6 +95,41 @@ double run_sequential(const std::shared_ptr<splicora::MediaContainer>& container
                 SEQUENTIAL_ROUNDS, ours_fps, ffmpeg_fps, ours_fps / ffmpeg_fps, load_average());
     std::fflush(stdout);
     return ours_fps;
+}
+
+// The 1080p30 screen recording joined from 2-minute pieces, its first SHOWN_FRAMES frames decoded as
+// the preview shows them: at the decoded size and at the sizes the picture has in a 1920x1080 and a
+// 1280x800 window, beside ffmpeg's decode of those frames alone. Rounds alternate ours and ffmpeg's.
+void run_shown_sizes() {
+    constexpr std::int64_t SHOWN_FRAMES = 900;
+    constexpr int ROUNDS = 3;
+    const fs::path path = joined_recording(5);
+    auto container = std::make_shared<splicora::MediaContainer>(path.string());
+    struct Size {
+        const char* name;
+        std::pair<int, int> bound;
+    };
+    const Size sizes[] = {{"decoded size", {0, 0}},
+                          {"1436x808 (1920x1080 window)", {1436, 808}},
+                          {"922x519 (1280x800 window)", {922, 519}}};
+    for (const Size& size : sizes) {
+        std::vector<double> ours;
+        std::vector<double> theirs;
+        for (int round = 0; round < ROUNDS; ++round) {
+            ours.push_back(sequential_fps(container, SHOWN_FRAMES, size.bound));
+            theirs.push_back(static_cast<double>(SHOWN_FRAMES) /
+                             best_run_seconds({"ffmpeg", "-v", "error", "-threads", "2", "-i", path.string(), "-an",
+                                               "-frames:v", std::to_string(SHOWN_FRAMES), "-f", "null", "-"},
+                                              1));
+        }
+        const double ours_fps = percentile(ours, 0.5);
+        const double ffmpeg_fps = percentile(theirs, 0.5);
+        std::printf(
+            "1080p30 recording at %s: %.1f pictures/s vs ffmpeg's decode with two threads: %.1f fps = ratio "
+            "%.3f (median of %d, load %.2f)\n",
+            size.name, ours_fps, ffmpeg_fps, ours_fps / ffmpeg_fps, ROUNDS, load_average());
+        std::fflush(stdout);
+    }
 }
 
 // Runs the event loop until `done` holds or `timeout_s` passed.
@@ -162,6 +203,7 @@ int main(int argc, char** argv) {
         const double fps = run_sequential(std::make_shared<splicora::MediaContainer>(hd.string()), hd);
         std::printf("1080p60 playback: %.1f fps (needs 60 fps)\n", fps);
     }
+    if (!*only || std::strcmp(only, "shown") == 0) run_shown_sizes();
     if (!*only || std::strcmp(only, "scrub") == 0) run_scrub(container, path);
     return 0;
 }
