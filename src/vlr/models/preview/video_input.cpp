@@ -7,6 +7,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -27,7 +28,21 @@ int decode_threads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MAX_DECODE_THREADS));
 }
 
+// The rows a picture is converted into before it is copied to its own: whole blocks of the
+// converter's pixels wide, with room after the last one.
+constexpr int RGB_ROW_ALIGNMENT = 32;
+constexpr std::size_t RGB_ROWS_SLACK = 256;
+
 }  // namespace
+
+std::optional<AVPixelFormat> planar_420(AVPixelFormat format) {
+    switch (format) {
+        case AV_PIX_FMT_YUV420P:
+        case AV_PIX_FMT_YUVJ420P: return format;
+        case AV_PIX_FMT_NV12: return AV_PIX_FMT_YUV420P;
+        default: return std::nullopt;
+    }
+}
 
 std::optional<std::string> video_decoder_name(const splicora::MediaContainer& container) {
     if (!container.video_stream) return std::nullopt;
@@ -37,7 +52,11 @@ std::optional<std::string> video_decoder_name(const splicora::MediaContainer& co
 }
 
 VideoInput::VideoInput(const std::string& path, const std::optional<HwAccel>& accel)
-    : path_(path), packet_(splicora::make_packet()), frame_(splicora::make_frame()), sw_frame_(splicora::make_frame()) {
+    : path_(path),
+      packet_(splicora::make_packet()),
+      frame_(splicora::make_frame()),
+      sw_frame_(splicora::make_frame()),
+      scaled_(splicora::make_frame()) {
     format_ = splicora::open_input(path.c_str(), {.open = {.file = path}, .stream_info = {.file = path}});
     stream_ = splicora::first_stream(format_.get(), AVMEDIA_TYPE_VIDEO);
     if (!stream_) throw std::runtime_error("No video stream: '" + path + "'");
@@ -205,17 +224,66 @@ FrameImagePtr VideoInput::to_rgb(const AVFrame* frame, std::pair<int, int> bound
         width = std::max(2, static_cast<int>(std::lround(width * scale)));
         height = std::max(2, static_cast<int>(std::lround(height * scale)));
     }
-    sws_.reset(sws_getCachedContext(sws_.release(), source->width, source->height,
-                                    static_cast<AVPixelFormat>(source->format), width, height, AV_PIX_FMT_RGB24,
-                                    SWS_BICUBIC, nullptr, nullptr, nullptr));
-    if (!sws_) throw std::runtime_error("cannot convert pixel format to rgb24");
     std::shared_ptr<FrameImage> image = images_.make(width, height);
     image->set_reduced(width != source->width || height != source->height);
     uint8_t* dst[4] = {image->mutable_data(), nullptr, nullptr, nullptr};
     int dst_stride[4] = {image->bytes_per_line(), 0, 0, 0};
+    const auto format = static_cast<AVPixelFormat>(source->format);
+    const std::optional<AVPixelFormat> planar = planar_420(format);
+    if (planar) {
+        // Scaling straight into packed RGB runs the scaler's slow generic output for every pixel of
+        // the picture; scaling the planes first and converting the result at its size takes the
+        // converter's fast path and costs a fraction of the time, for the same picture. The fast path
+        // takes rows in pairs: a picture of an odd height is converted with its last row twice, the
+        // second one left out of the picture.
+        const int even_height = height + (height & 1);
+        const AVFrame* planes = source;
+        if (image->reduced() || even_height != height || format != *planar) {
+            scale_to_planes(source, *planar, width, height, even_height);
+            planes = scaled_.get();
+        }
+        sws_.reset(sws_getCachedContext(sws_.release(), width, even_height, *planar, width, even_height,
+                                        AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr));
+        if (!sws_) throw std::runtime_error("cannot convert pixel format to rgb24");
+        // The converter writes whole blocks of pixels, past the end of a row that is not a multiple of
+        // them: it converts into rows with room to spare, copied into the picture's exact rows.
+        const int padded_stride = FFALIGN(width, RGB_ROW_ALIGNMENT) * 3;
+        rgb_rows_.resize(static_cast<std::size_t>(padded_stride) * even_height + RGB_ROWS_SLACK);
+        uint8_t* padded[4] = {rgb_rows_.data(), nullptr, nullptr, nullptr};
+        int padded_strides[4] = {padded_stride, 0, 0, 0};
+        const int rows = sws_scale(sws_.get(), planes->data, planes->linesize, 0, even_height, padded, padded_strides);
+        if (rows != even_height) throw std::runtime_error("rgb24 conversion failed");
+        av_image_copy_plane(dst[0], dst_stride[0], rgb_rows_.data(), padded_stride, dst_stride[0], height);
+        return image;
+    }
+    sws_.reset(sws_getCachedContext(sws_.release(), source->width, source->height, format, width, height,
+                                    AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr));
+    if (!sws_) throw std::runtime_error("cannot convert pixel format to rgb24");
     const int rows = sws_scale(sws_.get(), source->data, source->linesize, 0, source->height, dst, dst_stride);
     if (rows != height) throw std::runtime_error("rgb24 conversion failed");
     return image;
+}
+
+void VideoInput::scale_to_planes(const AVFrame* source, AVPixelFormat planar, int width, int height, int rows) {
+    if (scaled_->width != width || scaled_->height != rows || scaled_->format != planar) {
+        av_frame_unref(scaled_.get());
+        scaled_->width = width;
+        scaled_->height = rows;
+        scaled_->format = planar;
+        splicora::check_av_error(av_frame_get_buffer(scaled_.get(), 0), path_, "picture buffer");
+    }
+    plane_scaler_.reset(sws_getCachedContext(plane_scaler_.release(), source->width, source->height,
+                                             static_cast<AVPixelFormat>(source->format), width, height, planar,
+                                             SWS_BICUBIC, nullptr, nullptr, nullptr));
+    if (!plane_scaler_) throw std::runtime_error("cannot scale the picture");
+    const int scaled = sws_scale(plane_scaler_.get(), source->data, source->linesize, 0, source->height, scaled_->data,
+                                 scaled_->linesize);
+    if (scaled != height) throw std::runtime_error("picture scaling failed");
+    // The luma rows beyond the picture repeat its last one (the chroma rows cover them already).
+    for (int row = height; row < rows; ++row)
+        std::memcpy(scaled_->data[0] + static_cast<std::ptrdiff_t>(row) * scaled_->linesize[0],
+                    scaled_->data[0] + static_cast<std::ptrdiff_t>(height - 1) * scaled_->linesize[0],
+                    static_cast<std::size_t>(width));
 }
 
 bool VideoInput::store(FrameImageCache& cache, std::uint64_t generation, const AVFrame* frame, std::int64_t global,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "splicora/decoder_start.h"
 #include "splicora/splicora.h"
@@ -24,6 +25,10 @@ namespace vlr::models {
 
 // The name of the decoder of the container's video stream ("h264", "hevc", ...); none without one.
 std::optional<std::string> video_decoder_name(const splicora::MediaContainer& container);
+
+// The planar 8-bit 4:2:0 format a picture of `format` is scaled in before it is converted to RGB (the
+// same format, or planar for the semi-planar one); none for other formats, converted in one step.
+std::optional<AVPixelFormat> planar_420(AVPixelFormat format);
 
 // Receives the text of an error that was skipped (a packet the decoder refused).
 using DecodeErrorSink = std::function<void(const std::string& error_text)>;
@@ -70,6 +75,8 @@ public:
     // decoded on a device), in a buffer an earlier image of this input gave back when there is one.
     // Throws on failure.
     // At most `bound` pixels wide and high (keeping the picture's shape); 0 x 0: the decoded size.
+    // A 4:2:0 picture made smaller is scaled in its planes (bicubic) and then converted at the
+    // smaller size; any other picture is scaled and converted in one step.
     FrameImagePtr to_rgb(const AVFrame* frame, std::pair<int, int> bound = {0, 0});
     // Converts the frame, no larger than the cache's picture bound, and stores it in the cache under `global` with its picture-type letters and
     // keyframe flag, unless the cache was emptied since `generation` (false then). Throws (storing
@@ -82,6 +89,9 @@ private:
     void setup_hardware(AVCodecContext* decoder, const AVCodec* codec, const HwAccel& accel);
     bool receive();
     bool before_gop_start(const AVPacket& packet);
+    // Scales the picture's planes into scaled_, `planar` at that size, in a frame of `rows` rows
+    // (at least `height`) whose rows beyond the picture repeat its last one.
+    void scale_to_planes(const AVFrame* source, AVPixelFormat planar, int width, int height, int rows);
 
     std::string path_;
     splicora::FormatContextPtr format_;
@@ -96,6 +106,10 @@ private:
     splicora::FramePtr frame_;
     splicora::FramePtr sw_frame_;
     splicora::SwsContextPtr sws_;
+    // A picture made smaller in its planes before it is converted, and the scaler that makes it.
+    splicora::FramePtr scaled_;
+    splicora::SwsContextPtr plane_scaler_;
+    std::vector<std::uint8_t> rgb_rows_;
     FrameImagePool images_;
     PacketObserver packet_observer_;
     bool draining_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "preview_fixtures.h"
 #include "vlr/models/preview/decoded_frames.h"
 #include "vlr/models/preview/video_input.h"
@@ -116,6 +118,73 @@ TEST(VideoInputStore, PicturesAreMadeNoLargerThanTheCachesBound) {
     EXPECT_EQ(cache.count(), 1);
     EXPECT_EQ(cache.imageForIndex(2), full);
     EXPECT_EQ(cache.frameTypeForIndex(0), std::optional<std::string>("I"));  // only the pictures go
+}
+
+// The mean absolute difference of two pictures' bytes, over all of them and over their last column.
+struct Difference {
+    double all = 0.0;
+    double last_column = 0.0;
+};
+Difference difference(const FrameImage& image, const std::string& reference) {
+    Difference d;
+    const int line = image.bytes_per_line();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < line; ++x) {
+            const double delta = std::abs(static_cast<int>(image.data()[y * line + x]) -
+                                          static_cast<unsigned char>(reference[y * line + x]));
+            d.all += delta;
+            if (x >= line - 3) d.last_column += delta;
+        }
+    }
+    d.all /= static_cast<double>(line) * image.height();
+    d.last_column /= 3.0 * image.height();
+    return d;
+}
+
+// A picture made smaller is scaled in its planes and converted at its size. For every frame of a
+// clip with B-frames, in the order shown, it is nearer to the ffmpeg tool's direct conversion of
+// that frame to packed RGB at that size than to the conversion of the frames next to it, and within the
+// differences the scaler's own options make (its full-chroma mode alone moves these pictures by 8
+// levels on average), up to the last column (odd widths and heights too). At the decoded size it
+// is the tool's conversion exactly.
+TEST(VideoInputStore, PicturesMatchTheDirectConversionOfTheirFrame) {
+    const auto path = clip("acc_h264_bframes.mkv", 3, h264_bframes());  // 160 x 90, B-frames
+    const auto params = extract_session_params(open_container(path), 0);
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{160, 90}, {80, 45}, {123, 69}, {64, 36}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const auto raw = vlr::test::ffmpeg_fixture(
+            path.filename().string() + "." + size + ".rgb",
+            {"-i", path.string(), "-fps_mode", "passthrough", "-vf",
+             "scale=" + std::to_string(width) + ":" + std::to_string(height) + ":flags=bicubic", "-f", "rawvideo",
+             "-pix_fmt", "rgb24"});
+        const std::string bytes = vlr::test::read_text(raw);
+        const std::size_t frame_size = static_cast<std::size_t>(width) * height * 3;
+        ASSERT_EQ(bytes.size(), frame_size * static_cast<std::size_t>(params->frame_count())) << size;
+        VideoInput input(path.string(), std::nullopt);
+        std::int64_t count = 0;
+        while (const AVFrame* frame = input.next_frame({})) {
+            const std::int64_t at = local_index(*frame, *params);
+            const FrameImagePtr image = input.to_rgb(frame, {width, height});
+            ASSERT_EQ(image->width(), width);
+            ASSERT_EQ(image->height(), height);
+            const std::string reference = bytes.substr(static_cast<std::size_t>(at) * frame_size, frame_size);
+            if (width == WIDTH && height == HEIGHT) {
+                EXPECT_EQ(image_bytes(*image), reference) << at;
+            } else {
+                const Difference d = difference(*image, reference);
+                EXPECT_LT(d.all, 10.0) << size << " frame " << at;
+                EXPECT_LT(d.last_column, 16.0) << size << " frame " << at;
+                for (std::int64_t other = std::max<std::int64_t>(0, at - 3);
+                     other <= std::min(params->frame_count() - 1, at + 3); ++other) {
+                    if (other == at) continue;
+                    const std::string theirs = bytes.substr(static_cast<std::size_t>(other) * frame_size, frame_size);
+                    EXPECT_LT(d.all, difference(*image, theirs).all) << size << " frame " << at << " vs " << other;
+                }
+            }
+            ++count;
+        }
+        EXPECT_EQ(count, params->frame_count()) << size;
+    }
 }
 
 }  // namespace
