@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 #include <QtQml>
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 
@@ -136,6 +137,15 @@ AppWorkspaceController::AppWorkspaceController(QQmlApplicationEngine* engine, mo
 void AppWorkspaceController::wire_children() {
     connect(settings_model_, &models::SettingsModel::hardware_decoding_changed, preview_decode_engine_,
             [this](const QString& value) { preview_decode_engine_->set_hardware_decoding(value); });
+    // A paused preview keeps only a few pictures decoded ahead of the playhead, and at least those
+    // the frame strip shows after it.
+    const auto paused_look_ahead = [this](int strip_context) {
+        preview_decode_engine_->set_paused_look_ahead(
+            std::max<std::int64_t>(models::DecodeSession::PAUSED_LOOK_AHEAD, strip_context));
+    };
+    connect(settings_model_, &models::SettingsModel::frame_strip_context_frames_changed, preview_decode_engine_,
+            paused_look_ahead);
+    paused_look_ahead(settings_model_->frame_strip_context_frames());
     connect(timeline_backend_.get(), &models::TimelineBackend::seekRequested, transport_,
             &TransportController::seekToTime);
     connect(undo_manager_.get(), &models::UndoManager::contentModified, project_io_controller_,

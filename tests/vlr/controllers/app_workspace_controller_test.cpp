@@ -215,6 +215,31 @@ TEST_F(Workspace, StoredVolumeAndMuteAreLoadedAndTheSlotsPersistWithoutAudio) {
     EXPECT_EQ(changed.count(), 3);
 }
 
+TEST_F(Workspace, APausedPreviewDecodesAheadAtLeastWhatTheFrameStripShows) {
+    auto* preview = qobject_cast<models::PreviewDecodeEngine*>(ws->property("previewDecoder").value<QObject*>());
+    ASSERT_NE(preview, nullptr);
+    struct Row {
+        int context;
+        std::int64_t ahead;
+    };
+    for (const Row& row :
+         std::vector<Row>{{1, models::DecodeSession::PAUSED_LOOK_AHEAD},
+                          {10, 10},
+                          {models::DecodeSession::PAUSED_LOOK_AHEAD + 1, models::DecodeSession::PAUSED_LOOK_AHEAD + 1},
+                          {2, models::DecodeSession::PAUSED_LOOK_AHEAD}}) {
+        settings->set_frame_strip_context_frames(row.context);
+        EXPECT_EQ(preview->paused_look_ahead(), row.ahead) << row.context;
+    }
+    // A stored setting holds from the start.
+    settings->set_frame_strip_context_frames(9);
+    ws->shutdown();
+    ws.reset();
+    ws = std::make_unique<AppWorkspaceController>(engine.get(), settings.get());
+    preview = qobject_cast<models::PreviewDecodeEngine*>(ws->property("previewDecoder").value<QObject*>());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->paused_look_ahead(), 9);
+}
+
 TEST_F(Workspace, EveryCompletedExportRecordsTheMilestone) {
     EXPECT_FALSE(settings->is_milestone_achieved("ran_export"));
     emit ws->export_execution_model()->export_completed("Export complete");

@@ -35,9 +35,14 @@ DecodeSession::DecodeSession(SessionParamsPtr params, std::shared_ptr<FrameImage
 
 DecodeSession::~DecodeSession() = default;
 
-void DecodeSession::update_playback(std::int64_t center_index, bool /*playing*/, bool whole_window) {
+void DecodeSession::set_paused_look_ahead(std::int64_t frames) {
+    paused_look_ahead_ = std::clamp<std::int64_t>(frames, 0, LOOK_AHEAD);
+}
+
+void DecodeSession::update_playback(std::int64_t center_index, bool playing, bool whole_window) {
     const std::int64_t total = params_->frame_count();
     if (total == 0) return;
+    look_ahead_ = playing ? LOOK_AHEAD : paused_look_ahead_.load();
     const std::int64_t center = std::clamp<std::int64_t>(center_index, 0, total - 1);
     const bool check_window = whole_window && cache_->capacity() >= 3 * (LOOK_AHEAD + 1);
     window_checks_ = check_window;
@@ -90,7 +95,7 @@ bool DecodeSession::request_refill(std::int64_t center) {
 
 std::optional<std::int64_t> DecodeSession::first_missing_in_window(std::int64_t center) const {
     const std::int64_t total = params_->frame_count();
-    const std::int64_t last = std::min(total - 1, center + LOOK_AHEAD);
+    const std::int64_t last = std::min(total - 1, center + look_ahead_.load());
     for (std::int64_t local = std::max<std::int64_t>(0, center); local <= last; ++local)
         if (!cache_->contains(local + params_->frame_index_offset)) return local;
     return std::nullopt;
@@ -197,7 +202,7 @@ void DecodeSession::decode_loop(const CancelChecker& is_cancelled) {
             perform_seek(*target);
             continue;
         }
-        if (last_cached_index_ && *last_cached_index_ >= *center + LOOK_AHEAD) {
+        if (last_cached_index_ && *last_cached_index_ >= *center + look_ahead_.load()) {
             // The window was decoded; what the cache threw out of it since is decoded again.
             if (!request_refill(*center)) idle();
             continue;
@@ -252,7 +257,7 @@ bool DecodeSession::decode_next_frame(std::int64_t center, const CancelChecker& 
                       frame->pkt_dts != AV_NOPTS_VALUE ? std::optional<std::int64_t>(frame->pkt_dts) : std::nullopt,
                       p.frame_times, p.start_offset, p.time_base);
     if (local < 0) return true;
-    last_decoded_local_ = local;
+    if (local < center) last_decoded_local_ = local;
     if (local < std::max<std::int64_t>(0, center - LOOK_BEHIND)) return true;
     if (local < center) {
         // Behind the centre: kept for after the centre's frame, unless cached already.
@@ -266,6 +271,9 @@ bool DecodeSession::decode_next_frame(std::int64_t center, const CancelChecker& 
         return true;
     }
     if (!cache_->imageForIndex(local + p.frame_index_offset) && store(frame, local)) last_cached_index_ = local;
+    // Passed only once it is stored: a frame still being converted is missing from the cache for that
+    // while, and an update that looked at the window then would seek back for it.
+    last_decoded_local_ = local;
     store_deferred();
     return true;
 }

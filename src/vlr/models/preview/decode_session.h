@@ -7,8 +7,11 @@
 // holds) or whether sequential decoding goes on. The frames after the centre are looked at where the
 // cache can hold them for the file under the playhead and for its two neighbours at once (else the
 // centre only, as the windows would push each other out), and only when the caller asks for it. After a seek it stores frames from centre - LOOK_BEHIND on
-// and pauses once it has stored a frame at centre + LOOK_AHEAD or beyond; frames already cached are
-// skipped. Local indexes are positions in this file; the cache is keyed by global indexes.
+// and pauses once it has stored a frame at the window's end or beyond; frames already cached are
+// skipped. The window ends LOOK_AHEAD frames after the centre while playing, and fewer while paused
+// when the owner says so (set_paused_look_ahead): a paused view shows one picture and steps from it,
+// and each picture of a large view is megabytes. Local indexes are positions in this file; the cache
+// is keyed by global indexes.
 //
 // On the way to a centre after a seek, the window's frames behind the centre are kept as decoded
 // and converted only once the centre's own frame is in the cache, so the frame the playhead shows
@@ -61,6 +64,10 @@ class DecodeSession {
 public:
     static constexpr std::int64_t LOOK_BEHIND = 16;
     static constexpr std::int64_t LOOK_AHEAD = 24;
+    // The window ahead of a paused centre that keeps the next steps forward, the frame strip's
+    // pictures after the playhead at its usual width and the start of play decoded (0.13 s at 30
+    // frames a second), for owners that trim it.
+    static constexpr std::int64_t PAUSED_LOOK_AHEAD = 4;
     static constexpr std::int64_t BACKWARDS_SEEK_THRESHOLD = 10;
     static constexpr std::int64_t FORWARD_SEEK_THRESHOLD = 100;
     static constexpr std::int64_t SEEK_MARGIN = 4;
@@ -78,9 +85,14 @@ public:
     // `whole_window`: the frames of the window ahead that the cache no longer holds are decoded
     // again (not only the centre's).
     void update_playback(std::int64_t center_index, bool playing, bool whole_window = true);
-    // The first frame from the centre to centre + LOOK_AHEAD that the cache does not hold (no effect
+    // The first frame from the centre to the window's end that the cache does not hold (no effect
     // on the cache's recency); absent when it holds them all.
     std::optional<std::int64_t> first_missing_in_window(std::int64_t center) const;
+    // The frames decoded ahead of the centre while paused, at most LOOK_AHEAD (LOOK_AHEAD until
+    // set); takes effect at the next update_playback.
+    void set_paused_look_ahead(std::int64_t frames);
+    // The frames the window reaches ahead of the centre, as the last update set it.
+    std::int64_t look_ahead() const { return look_ahead_.load(); }
     // Leaves the loop at its next check; returns at once.
     void stop();
     // Waits until run() has returned, when it has started; false when `timeout_ms` passed first.
@@ -148,13 +160,17 @@ private:
     std::condition_variable wake_;
 
     std::atomic<bool> running_{true};
-    // The local index of the last frame the decoder gave (-1 after a seek); read by update_playback.
+    // The local index of the last frame the decoder gave (-1 after a seek), once it is stored when it
+    // is not behind the centre; read by update_playback.
     std::atomic<std::int64_t> last_decoded_local_{-1};
     std::atomic<bool> hwaccel_active_{false};
     std::atomic<std::uint64_t> rests_{0};
     std::atomic<bool> source_changed_{false};
     // Whether the last update looked at the whole window ahead (not only the centre).
     std::atomic<bool> window_checks_{false};
+    std::atomic<std::int64_t> paused_look_ahead_{LOOK_AHEAD};
+    // The window ahead of the centre: LOOK_AHEAD while playing, paused_look_ahead_ while paused.
+    std::atomic<std::int64_t> look_ahead_{LOOK_AHEAD};
     std::string hwaccel_device_;  // written before on_hwaccel_probed, under state_mutex_
 
     // Worker-only state.

@@ -209,6 +209,7 @@ void PreviewDecodeEngine::start_session_for_file(int file_idx) {
     if (record == records_.end() || record->second->frame_times.empty()) return;
     auto session = std::make_shared<DecodeSession>(record->second, cache_, hwaccel_setting_,
                                                    callbacks(record->second->container->path));
+    session->set_paused_look_ahead(paused_look_ahead_);
     sessions_[file_idx].session = session;
     // One thread per record for the sessions, one more so the scout never waits behind them.
     task_manager_->set_pool_size(VIDEO_POOL, std::max<int>(1, static_cast<int>(records_.size())) + 1);
@@ -280,6 +281,15 @@ std::int64_t PreviewDecodeEngine::compute_local_target(int file_idx, std::int64_
     if (it == records_.end()) return 0;
     if (file_idx < focus_idx) return std::max<std::int64_t>(0, it->second->frame_count() - 1);
     return 0;
+}
+
+void PreviewDecodeEngine::set_paused_look_ahead(std::int64_t frames) {
+    frames = std::clamp<std::int64_t>(frames, 0, DecodeSession::LOOK_AHEAD);
+    if (frames == paused_look_ahead_) return;
+    const bool grows = frames > paused_look_ahead_;
+    paused_look_ahead_ = frames;
+    for (const auto& [idx, entry] : sessions_) entry.session->set_paused_look_ahead(frames);
+    if (grows && !last_playing_ && !sessions_.empty()) update_playback(last_center_index_, false);
 }
 
 void PreviewDecodeEngine::update_playback(std::int64_t center_index, bool playing) {

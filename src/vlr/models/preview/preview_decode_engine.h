@@ -95,6 +95,11 @@ public:
     // Whether the focus file's session decodes on a hardware device, and the device type name.
     std::pair<bool, std::string> get_hwaccel_status() const;
 
+    // The frames each session decodes ahead of a paused playhead (DecodeSession::LOOK_AHEAD until
+    // set; LOOK_AHEAD always while playing). A larger window is filled at once.
+    void set_paused_look_ahead(std::int64_t frames);
+    std::int64_t paused_look_ahead() const { return paused_look_ahead_; }
+
     void update_playback(std::int64_t center_index, bool playing) override;
     void hint_prefetch(std::int64_t global_frame_index) override;
 
@@ -158,6 +163,7 @@ private:
     std::string hwaccel_setting_ = "off";
     std::int64_t last_center_index_ = 0;
     bool last_playing_ = false;
+    std::int64_t paused_look_ahead_ = DecodeSession::LOOK_AHEAD;
     DecodeWarningLimiter warning_limiter_;
     QMetaObject::Connection join_connection_;
 };

@@ -176,6 +176,37 @@ TEST_F(DecodeSessionRun, WindowAroundTheCentre) {
     EXPECT_EQ(cache->imageForIndex(126), nullptr);
 }
 
+TEST_F(DecodeSessionRun, APausedWindowEndsAtTheLookAheadSetAndPlayingFillsTheWholeWindow) {
+    auto cache = std::make_shared<FrameImageCache>(1000);
+    DecodeSession& session = make(cache);
+    session.set_paused_look_ahead(DecodeSession::PAUSED_LOOK_AHEAD);
+    session.update_playback(100, false);
+    start(session);
+    const std::int64_t paused_end = 100 + DecodeSession::PAUSED_LOOK_AHEAD;
+    ASSERT_TRUE(arrives(*cache, paused_end));
+    ASSERT_TRUE(settles(session));
+    EXPECT_EQ(session.look_ahead(), DecodeSession::PAUSED_LOOK_AHEAD);
+    EXPECT_FALSE(cache->contains(paused_end + 1));
+    // The frames behind the centre are kept as before (from the GOP at 90): a step back shows a
+    // picture at once.
+    for (std::int64_t i = 90; i <= paused_end; ++i) EXPECT_TRUE(cache->contains(i)) << i;
+    const int paused_count = cache->count();
+
+    // Play from there: the decoder goes on to the whole window without a seek.
+    session.update_playback(100, true);
+    EXPECT_FALSE(session.pending_seek());
+    ASSERT_TRUE(arrives(*cache, 100 + DecodeSession::LOOK_AHEAD));
+    ASSERT_TRUE(settles(session));
+    EXPECT_FALSE(cache->contains(100 + DecodeSession::LOOK_AHEAD + 1));
+    EXPECT_EQ(cache->count(), paused_count + DecodeSession::LOOK_AHEAD - DecodeSession::PAUSED_LOOK_AHEAD);
+
+    // Paused again, one step on: the window has it all already and nothing more is decoded.
+    session.update_playback(101, false);
+    ASSERT_TRUE(settles(session));
+    EXPECT_FALSE(cache->contains(100 + DecodeSession::LOOK_AHEAD + 1));
+    EXPECT_EQ(session.look_ahead(), DecodeSession::PAUSED_LOOK_AHEAD);
+}
+
 TEST_F(DecodeSessionRun, TheCentresFrameIsStoredBeforeTheFramesBehindIt) {
     // Centre 50: the seek starts at the GOP at 30, the window is 34..74. The frames 34..49 come out
     // of the decoder first but reach the cache after 50.

@@ -262,6 +262,29 @@ TEST_F(JoinAfterFullCacheTest, StripCellsAfterASeekToTheJoinAreFilled) {
         expect_painted(g);
 }
 
+TEST_F(PreviewEngineTest, ThePausedLookAheadReachesEverySessionAndPlayingTakesTheWholeWindow) {
+    join({clip_100(), clip_50()});
+    auto engine = make_engine();
+    engine->set_paused_look_ahead(DecodeSession::PAUSED_LOOK_AHEAD);
+    engine->set_join_model(&files);  // sessions made after the setting take it
+    engine->update_playback(40, false);
+    ASSERT_NE(wait_for_frame(*cache, 40 + DecodeSession::PAUSED_LOOK_AHEAD), nullptr);
+    for (int idx : {0, 1}) EXPECT_EQ(engine->session(idx)->look_ahead(), DecodeSession::PAUSED_LOOK_AHEAD) << idx;
+
+    // The frame strip shows more frames after the playhead: the sessions decode them while paused.
+    engine->set_paused_look_ahead(10);
+    EXPECT_EQ(engine->paused_look_ahead(), 10);
+    EXPECT_EQ(engine->session(0)->look_ahead(), 10);
+    EXPECT_NE(wait_for_frame(*cache, 50), nullptr);
+    engine->set_paused_look_ahead(1000);
+    EXPECT_EQ(engine->paused_look_ahead(), DecodeSession::LOOK_AHEAD);
+
+    engine->set_paused_look_ahead(DecodeSession::PAUSED_LOOK_AHEAD);
+    engine->update_playback(41, true);
+    EXPECT_EQ(engine->session(0)->look_ahead(), DecodeSession::LOOK_AHEAD);
+    EXPECT_NE(wait_for_frame(*cache, 41 + DecodeSession::LOOK_AHEAD), nullptr);
+}
+
 TEST_F(PreviewEngineTest, RemovingAFileWhileItDecodes) {
     join({clip_100(), clip_50()});
     auto engine = make_engine();
