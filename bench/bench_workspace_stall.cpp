@@ -276,6 +276,7 @@ long late_frames_from_pause(QObject* transport, models::PlaybackModel& playback,
         due[static_cast<std::size_t>(i)] =
             times[static_cast<std::size_t>(first + i)] - times[static_cast<std::size_t>(first)];
     std::vector<char> late(static_cast<std::size_t>(count), 0);
+    std::vector<double> arrival(static_cast<std::size_t>(count), -1.0);
     std::atomic<bool> started{false};
     std::atomic<bool> done{false};
     std::chrono::steady_clock::time_point start;
@@ -286,8 +287,10 @@ long late_frames_from_pause(QObject* transport, models::PlaybackModel& playback,
         while (next < count) {
             const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             for (std::int64_t i = next; i < count; ++i)
-                if (!arrived[static_cast<std::size_t>(i)] && cache.contains(first + i))
+                if (!arrived[static_cast<std::size_t>(i)] && cache.contains(first + i)) {
                     arrived[static_cast<std::size_t>(i)] = 1;
+                    arrival[static_cast<std::size_t>(i)] = now;
+                }
             while (next < count && due[static_cast<std::size_t>(next)] <= now) {
                 late[static_cast<std::size_t>(next)] = !arrived[static_cast<std::size_t>(next)];
                 ++next;
@@ -303,6 +306,13 @@ long late_frames_from_pause(QObject* transport, models::PlaybackModel& playback,
     QMetaObject::invokeMethod(transport, "pause");
     done = true;
     watcher.join();
+    std::string which;
+    for (std::int64_t i = 0; i < count; ++i)
+        if (late[static_cast<std::size_t>(i)] || i % 10 == 0)
+            which += " " + std::to_string(i) + (late[static_cast<std::size_t>(i)] ? "!" : "") + "@" +
+                     std::to_string(static_cast<int>(arrival[static_cast<std::size_t>(i)] * 1000));
+    if (!which.empty())
+        std::fprintf(stderr, "  late from frame %lld:%s\n", static_cast<long long>(first), which.c_str());
     return static_cast<long>(std::count(late.begin(), late.end(), 1));
 }
 
