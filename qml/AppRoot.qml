@@ -163,10 +163,11 @@ ThemedWindow {
     // Closes the media (and the project with it), once unsaved edits are dealt with.
     // The repair dialog, for the damaged file given or one still to choose.
     function openRecovery(path) {
-        if (!recoveryLoader.item)
+        const dialog = recoveryLoader.make();
+        if (!dialog)
             return;
-        recoveryLoader.item.damagedPath = path;
-        recoveryLoader.item.open();
+        dialog.damagedPath = path;
+        dialog.open();
     }
     // Closes the media and its project, after asking when edits are not saved.
     function closeMedia() {
@@ -226,12 +227,14 @@ ThemedWindow {
         saveDialog.openAt(Paths.toUrl(ws.projectIOController.projectPath ? ws.projectIOController.projectPath : ws.projectIOController.suggested_project_file_name()));
     }
     function openExport() {
-        if (hasMedia && exportLoader.item)
-            exportLoader.item.open();
+        const dialog = hasMedia ? exportLoader.make() : null;
+        if (dialog)
+            dialog.open();
     }
     function openSettings() {
-        if (settingsLoader.item)
-            settingsLoader.item.open();
+        const dialog = settingsLoader.make();
+        if (dialog)
+            dialog.open();
     }
     // The cut workspace's panel choices, kept in the settings.
     property var cutView: settingsModel ? settingsModel.workspace_view("cut") : ({})
@@ -267,8 +270,9 @@ ThemedWindow {
         setCutViewFlag("showFrameStrip", cutView.showFrameStrip !== true);
     }
     function openFeedback() {
-        if (feedbackLoader.item)
-            feedbackLoader.item.open();
+        const dialog = feedbackLoader.make();
+        if (dialog)
+            dialog.open();
     }
 
     // ---- work under way ------------------------------------------------------------------------------
@@ -442,6 +446,9 @@ ThemedWindow {
     Component.onCompleted: Qt.callLater(startUpChecks)
 
     onCurrentPageKeyChanged: {
+        // The transcribe page is made when it is first shown.
+        if (currentPageKey === "transcribe")
+            transcribeLoader.make();
         if (ws && ws.hintManager && (currentPageKey === "cut" || currentPageKey === "transcribe"))
             ws.hintManager.set_current_workspace(currentPageKey);
     }
@@ -467,7 +474,7 @@ ThemedWindow {
                     id: openMenu
                     y: parent.height
                     labels: keyLabels
-                    recoveryReady: recoveryLoader.status === Loader.Ready
+                    recoveryReady: recoveryLoader.usable
                     hasMedia: root.hasMedia
                     onOpenMediaFile: commands.run("open_file")
                     onOpenProject: commands.run("open_project")
@@ -584,7 +591,7 @@ ThemedWindow {
                 objectName: "exportButton"
                 text: qsTr("Export")
                 highlighted: true
-                enabled: root.hasMedia && exportLoader.status === Loader.Ready
+                enabled: root.hasMedia && exportLoader.usable
                 onClicked: commands.run("open_export")
                 ToolTip.visible: hovered
                 ToolTip.text: keyLabels.tip(qsTr("Export the edit"), "open_export")
@@ -592,7 +599,7 @@ ThemedWindow {
             ToolButton {
                 objectName: "settingsButton"
                 text: qsTr("Settings")
-                enabled: settingsLoader.status === Loader.Ready
+                enabled: settingsLoader.usable
                 onClicked: commands.run("open_settings")
                 ToolTip.visible: hovered
                 ToolTip.text: keyLabels.tip(text, "open_settings")
@@ -600,7 +607,7 @@ ThemedWindow {
             ToolButton {
                 objectName: "feedbackButton"
                 text: qsTr("Feedback")
-                visible: feedbackLoader.status === Loader.Ready
+                visible: feedbackLoader.usable
                 onClicked: commands.run("open_feedback")
                 ToolTip.visible: hovered
                 ToolTip.text: keyLabels.tip(qsTr("Send feedback"), "open_feedback")
@@ -654,7 +661,7 @@ ThemedWindow {
             frameStripVisible: root.cutView.showFrameStrip === true
             onOpenAgainRequested: path => root.openChangedMediaAgain(path)
         }
-        Loader {
+        OnDemandLoader {
             id: transcribeLoader
             objectName: "transcribeLoader"
             source: Qt.resolvedUrl("transcription/TranscribeWorkspace.qml")
@@ -690,6 +697,8 @@ ThemedWindow {
     }
 
     // ---- dialogs ---------------------------------------------------------------------------------
+    // The export, repair, settings and feedback dialogs and the transcribe page are each made the
+    // first time they are opened (see OnDemandLoader).
     MediaFileDialog {
         id: openMediaDialog
         onAccepted: root.openSource(selectedFile)
@@ -800,11 +809,11 @@ ThemedWindow {
 
     RecoveryOfferDialog {
         id: recoveryOffer
-        recoveryReady: recoveryLoader.status === Loader.Ready
+        recoveryReady: recoveryLoader.usable
         onAccepted: root.openRecovery(damagedPath)
     }
 
-    Loader {
+    OnDemandLoader {
         id: exportLoader
         objectName: "exportDialogLoader"
         source: Qt.resolvedUrl("export/ExportDialog.qml")
@@ -813,6 +822,17 @@ ThemedWindow {
             item.workspace = Qt.binding(function () {
                     return root.ws;
                 });
+            if (root.proposedSubtitlePath)
+                item.proposeSubtitlePath(root.proposedSubtitlePath);
+        }
+    }
+    // The subtitle file the transcribe page proposed last, for an export dialog made after that.
+    property string proposedSubtitlePath: ""
+    Connections {
+        target: root.ws && !exportLoader.item ? root.ws.subtitlesController : null
+        ignoreUnknownSignals: true
+        function onExportSubtitlesRequested(suggested) {
+            root.proposedSubtitlePath = suggested;
         }
     }
     Connections {
@@ -823,7 +843,7 @@ ThemedWindow {
                 root.ws.hintManager.set_export_overlay_open(exportLoader.item.visible);
         }
     }
-    Loader {
+    OnDemandLoader {
         id: recoveryLoader
         objectName: "recoveryDialogLoader"
         source: Qt.resolvedUrl("mp4_recovery/RecoveryDialog.qml")
@@ -836,7 +856,7 @@ ThemedWindow {
                 });
         }
     }
-    Loader {
+    OnDemandLoader {
         id: settingsLoader
         objectName: "settingsDialogLoader"
         source: Qt.resolvedUrl("settings/SettingsDialog.qml")
@@ -853,7 +873,7 @@ ThemedWindow {
                 });
         }
     }
-    Loader {
+    OnDemandLoader {
         id: feedbackLoader
         objectName: "feedbackDialogLoader"
         source: Qt.resolvedUrl("settings/FeedbackDialog.qml")

@@ -38,6 +38,42 @@ PanelDialog {
     // Several files joined: written as one file, without a mix or embedded subtitles.
     readonly property bool isJoin: workspace && workspace.joinModel ? workspace.joinModel.fileCount > 1 : false
 
+    // The form's lists that follow the media (its tracks, the encoders it allows, the warnings about
+    // it), as the dialog shows them: taken from the form while the dialog is shown and kept as they
+    // were while it is closed, so that a file opened meanwhile does not make their entries anew.
+    property var trackLabels: []
+    property var subtitleTrackLabels: []
+    property var videoCodecs: []
+    property var validationWarnings: []
+    Binding {
+        target: dialog
+        property: "trackLabels"
+        when: dialog.visible
+        value: dialog.form ? dialog.form.trackLabels : []
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: dialog
+        property: "subtitleTrackLabels"
+        when: dialog.visible
+        value: dialog.form ? dialog.form.subtitleTrackLabels : []
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: dialog
+        property: "videoCodecs"
+        when: dialog.visible
+        value: dialog.form ? dialog.form.validVideoCodecs : []
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: dialog
+        property: "validationWarnings"
+        when: dialog.visible
+        value: dialog.form ? dialog.form.validationWarnings : []
+        restoreMode: Binding.RestoreNone
+    }
+
     property real progressTotal: 0
     property real progressCurrent: 0
     // The last outcome: "", "completed", "failed", "cancelled"
@@ -56,6 +92,10 @@ PanelDialog {
     // "Show folder" found no file manager to open the folder in.
     property bool noFileManager: false
 
+    // The subtitle file offered in place of the one named after the output.
+    function proposeSubtitlePath(path) {
+        subtitleField.path = path;
+    }
     function withExtension(path, ext) {
         return form ? form.path_with_format(path, ext) : "export." + ext;
     }
@@ -183,7 +223,7 @@ PanelDialog {
     Connections {
         target: dialog.subtitles
         function onExportSubtitlesRequested(suggested) {
-            subtitleField.path = suggested;
+            dialog.proposeSubtitlePath(suggested);
         }
     }
 
@@ -452,7 +492,7 @@ PanelDialog {
                                     Layout.fillWidth: true
                                     Layout.maximumWidth: 320
                                     enabled: videoChoices.recode
-                                    model: dialog.form ? dialog.form.validVideoCodecs : []
+                                    model: dialog.videoCodecs
                                     // Outside a re-encode the source's codec is kept, whatever was chosen.
                                     value: dialog.form && videoChoices.recode ? dialog.form.videoEncoderOverride : ""
                                     fallbackIndex: 0
@@ -480,11 +520,11 @@ PanelDialog {
                         ColumnLayout {
                             anchors.fill: parent
                             Label {
-                                visible: !dialog.form || dialog.form.trackLabels.length === 0
+                                visible: dialog.trackLabels.length === 0
                                 text: qsTr("The file has no audio.")
                             }
                             Repeater {
-                                model: dialog.form ? dialog.form.trackLabels : []
+                                model: dialog.trackLabels
                                 delegate: CheckBox {
                                     required property var modelData
                                     objectName: "exportTrack" + modelData.index
@@ -496,7 +536,7 @@ PanelDialog {
                             CheckBox {
                                 objectName: "exportMix"
                                 // Also with one track while it is on (a stored preference), so that it can be switched off.
-                                visible: dialog.form ? dialog.form.trackLabels.length > 1 || dialog.form.mixEnabled : false
+                                visible: dialog.form ? dialog.trackLabels.length > 1 || dialog.form.mixEnabled : false
                                 enabled: !dialog.isJoin
                                 text: qsTr("Also add a mix of all tracks at their timeline levels")
                                 checked: dialog.form ? dialog.form.mixEnabled : false
@@ -505,8 +545,9 @@ PanelDialog {
                             MixFormatBox {
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 24
-                                visible: dialog.form ? dialog.form.trackLabels.length > 0 && dialog.form.mixEnabled : false
-                                timeline: dialog.workspace ? dialog.workspace.timelineBackend : null
+                                visible: dialog.form ? dialog.trackLabels.length > 0 && dialog.form.mixEnabled : false
+                                // Its lists follow the media too: read while the dialog is shown.
+                                timeline: dialog.visible && dialog.workspace ? dialog.workspace.timelineBackend : null
                             }
                         }
                     }
@@ -521,11 +562,11 @@ PanelDialog {
                         objectName: "exportSubtitleTracks"
                         title: qsTr("Subtitle tracks")
                         Layout.fillWidth: true
-                        visible: dialog.form ? dialog.form.subtitleTrackLabels.length > 0 : false
+                        visible: dialog.subtitleTrackLabels.length > 0
                         ColumnLayout {
                             anchors.fill: parent
                             Repeater {
-                                model: dialog.form ? dialog.form.subtitleTrackLabels : []
+                                model: dialog.subtitleTrackLabels
                                 delegate: CheckBox {
                                     required property var modelData
                                     objectName: "exportSubtitleTrack" + modelData.index
@@ -683,7 +724,7 @@ PanelDialog {
             text: dialog.form && !dialog.form.isValid ? dialog.form.validationError : ""
         }
         Repeater {
-            model: dialog.form ? dialog.form.validationWarnings : []
+            model: dialog.validationWarnings
             delegate: StatusText {
                 required property var modelData
                 required property int index

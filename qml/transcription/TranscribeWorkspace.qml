@@ -268,8 +268,11 @@ Item {
         return runs.length > 0 ? runs : [[span.t0, span.t1]];
     }
 
+    // Follows the manager the text is handed to, which it is before the text is handed over: the
+    // manager draws the transcript it already has (a project's, one recognised before the page was
+    // made) at once when it is given the text.
     Connections {
-        target: root.documentManager
+        target: root.attachedDocumentManager
         function onSegment_rendered(segmentId, position, ranges) {
             Words.append(root.wordRanges, ranges);
             root.wordCount = root.wordRanges.length;

@@ -1101,5 +1101,64 @@ TEST(ExportDialogInTheWindow, TheWheelScrollsTheBody) {
     }
 }
 
+// The dialog is made when it is first opened, not when a file arrives. Closed, it keeps the lists it
+// showed (a file opened meanwhile makes none of their entries); opened again, it shows the new file's,
+// with what was typed into it still there.
+TEST(ExportDialogInTheWindow, IsMadeOnFirstOpenAndTakesTheNewFilesListsWhenOpenedAgain) {
+    if (rerun_under_xvfb()) return;
+    AppScene app("scene_export_on_demand");
+    ASSERT_NE(app.window, nullptr);
+    show(app.window, 1280, 800);
+    QObject* ws = app.window->property("appWorkspaceController").value<QObject*>();
+    ASSERT_NE(ws, nullptr);
+    const auto open_and_wait = [&](const fs::path& media) {
+        const auto before = child(ws, "mediaSession")->property("mediaDisplayName").toString();
+        ASSERT_TRUE(open_source(app.window, media.string()));
+        ASSERT_TRUE(spin_until(
+            [&] {
+                QObject* session = child(ws, "mediaSession");
+                return session->property("mediaStatus").toString() == "ready" &&
+                       session->property("mediaDisplayName").toString() != before;
+            },
+            20000));
+        settle(app.window, 100);
+    };
+    const auto dialog_shown = [&] {
+        QObject* dialog = named_object(app.window, "exportDialog");
+        return dialog && dialog->property("visible").toBool();
+    };
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(panel_clip("2")));
+    EXPECT_EQ(named_object(app.window, "exportDialog"), nullptr) << "made before it was opened";
+
+    ASSERT_TRUE(click(app.window, "exportButton"));
+    ASSERT_TRUE(spin_until(dialog_shown, 3000));
+    QObject* dialog = named_object(app.window, "exportDialog");
+    EXPECT_NE(named(app.window, "exportTrack0"), nullptr);
+    EXPECT_EQ(named(app.window, "exportTrack1"), nullptr);
+    QQuickItem* preset_name = named(app.window, "exportPresetName");
+    ASSERT_NE(preset_name, nullptr);
+    // Typed, not yet saved as a preset.
+    preset_name->forceActiveFocus();
+    type_text(app.window, "half typed");
+    key(app.window, Qt::Key_Escape);
+    ASSERT_TRUE(spin_until([&] { return !dialog_shown(); }, 3000));
+
+    // Two sound tracks and a subtitle track arrive while the dialog is closed.
+    const fs::path other = app.dir / "tracks.mkv";
+    fs::copy_file(tracks_and_subtitles(), other, fs::copy_options::overwrite_existing);
+    ASSERT_NO_FATAL_FAILURE(open_and_wait(other));
+    EXPECT_EQ(named(app.window, "exportTrack1"), nullptr) << "the closed dialog made the new file's track entries";
+    EXPECT_EQ(named(app.window, "exportSubtitleTrack0"), nullptr);
+
+    key(app.window, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(spin_until(dialog_shown, 3000));
+    settle(app.window, 100);
+    EXPECT_EQ(named_object(app.window, "exportDialog"), dialog) << "made again";
+    EXPECT_TRUE(shown(named(app.window, "exportTrack0")));
+    EXPECT_TRUE(shown(named(app.window, "exportTrack1")));
+    EXPECT_TRUE(shown(named(app.window, "exportSubtitleTrack0")));
+    EXPECT_EQ(text_of(named(app.window, "exportPresetName")).toStdString(), "half typed");
+}
+
 }  // namespace
 }  // namespace vlr::test::scene

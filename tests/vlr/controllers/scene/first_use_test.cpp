@@ -135,6 +135,7 @@ TEST_F(FirstUse, TheWindowKeysDoNothingWhileAnyPopupIsOpen) {
     if (rerun_under_xvfb()) return;
     ASSERT_NO_FATAL_FAILURE(start(1920, 1080));
     ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(open_each_made_on_first_use(window));
     std::vector<QObject*> popups;
     for (QObject* object : window->findChildren<QObject*>())
         if (object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")) popups.push_back(object);
@@ -593,6 +594,7 @@ TEST_F(FirstUse, InGermanNoPageOrPopupShowsAnEnglishTextThatHasATranslation) {
         settle(window, 150);
         look(page);
     }
+    ASSERT_NO_FATAL_FAILURE(open_each_made_on_first_use(window));
     std::vector<std::string> checked;
     // A popup can go with the delegate that holds it while others open and close.
     std::vector<QPointer<QObject>> popups;

@@ -446,6 +446,7 @@ TEST_F(HintWalk, NoHintShowsWhileAnyDialogIsOpen) {
         app->shell->set_theme_mode(look.theme);
         app->shell->language_controller()->setLanguage(look.language);
         QTest::mouseMove(window, QPoint(window->width() / 3, window->height() / 3));
+        ASSERT_NO_FATAL_FAILURE(open_each_made_on_first_use(window));
         ASSERT_NE(wait_for(window, "hintBubble", 3000), nullptr);
         std::vector<QPointer<QObject>> dialogs;
         for (QObject* object : window->findChildren<QObject*>())

@@ -402,6 +402,41 @@ bool open_source(QQuickWindow* window, const std::string& path) {
     return started.toBool();
 }
 
+void open_each_made_on_first_use(QQuickWindow* window) {
+    QObject* commands = named_object(window, "commands");
+    ASSERT_NE(commands, nullptr);
+    const auto run = [&](const char* command) {
+        QVariant resolved;
+        EXPECT_TRUE(QMetaObject::invokeMethod(commands, "run", Q_RETURN_ARG(QVariant, resolved),
+                                              Q_ARG(QVariant, QString::fromLatin1(command))));
+        EXPECT_TRUE(resolved.toBool()) << command;
+    };
+    const bool has_media = window->property("hasMedia").toBool();
+    struct Dialog {
+        const char* command;
+        const char* name;
+    };
+    for (const Dialog& dialog :
+         {Dialog{"open_export", "exportDialog"}, Dialog{"open_settings", "settingsDialog"},
+          Dialog{"open_feedback", "feedbackDialog"}, Dialog{"recovery_recording", "recoveryDialog"}}) {
+        if (!has_media && dialog.name == std::string("exportDialog")) continue;
+        run(dialog.command);
+        const auto visible = [&] {
+            QObject* popup = named_object(window, dialog.name);
+            return popup && popup->property("visible").toBool();
+        };
+        EXPECT_TRUE(spin_until(visible, 5000)) << dialog.name << " did not open";
+        if (QObject* popup = named_object(window, dialog.name)) QMetaObject::invokeMethod(popup, "close");
+        EXPECT_TRUE(spin_until([&] { return !visible(); }, 5000)) << dialog.name << " did not close";
+    }
+    const QVariant page = window->property("currentPageKey");
+    // The page's command needs media; the window's own call shows it without.
+    EXPECT_TRUE(QMetaObject::invokeMethod(window, "showPage", Q_ARG(QVariant, QStringLiteral("transcribe"))));
+    EXPECT_NE(named(window, "transcribeWorkspace"), nullptr) << "the transcribe page was not made";
+    EXPECT_TRUE(QMetaObject::invokeMethod(window, "showPage", Q_ARG(QVariant, page)));
+    settle(window);
+}
+
 std::string as_lines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) out += line + "\n";

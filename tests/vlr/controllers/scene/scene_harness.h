@@ -118,6 +118,12 @@ int count_near(const QImage& image, QColor colour, int max_distance = 40);
 // drops do (AppRoot's openSource); whether the open was started.
 bool open_source(QQuickWindow* window, const std::string& path);
 
+// The root scene makes its export, settings, feedback and repair dialogs and its transcribe page
+// the first time they are opened. Opens each once as the window's commands and page tabs do (the
+// export with media open only) and closes it again, leaving the page shown as it was, so that a test that walks
+// every popup or item of the scene finds these too. Fails the test when one does not show.
+void open_each_made_on_first_use(QQuickWindow* window);
+
 // One line per entry, for readable failure messages.
 std::string as_lines(const std::vector<std::string>& lines);
 

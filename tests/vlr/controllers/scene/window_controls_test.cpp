@@ -2,8 +2,8 @@
 // looks for it, driven by mouse or keyboard, and its effect is checked on the controller behind it.
 // The black-frame area and the black sections of the detections panel, inverting the cuts, the mix
 // format and the statistics of an export, closing the media and repairing from the Open menu, the
-// recent projects of the start page, and the settings of seeking, track height, subtitles, model
-// downloads and hints.
+// recent projects of the start page, the settings of seeking, track height, subtitles, model
+// downloads and hints, and the dialogs and the page made when they are first opened.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -375,6 +375,74 @@ TEST_F(WindowControls, TheOpenMenuClosesTheMediaAskingFirstWhenEditsAreUnsavedAn
     ASSERT_TRUE(spin_until([&] { return dialog_open("recoveryDialog"); }, 3000));
     EXPECT_TRUE(shown(named(window, "recoveryDamagedField")));
     grab(window, "controls_recovery_from_menu");
+}
+
+// The settings, feedback and repair dialogs and the transcribe page are made the first time they are
+// opened, by mouse or key, and then kept: a second open shows the same one in the same place, with
+// what was entered or chosen in it.
+TEST_F(WindowControls, TheDialogsAndTheTranscribePageAreMadeWhenFirstOpenedAndKeptThen) {
+    if (rerun_under_xvfb()) return;
+    ASSERT_NO_FATAL_FAILURE(start(1280, 800));
+    struct Case {
+        const char* dialog;
+        std::function<bool()> open_first, open_again;
+        const char* field;  // typed into, to be found again; null: a tab is chosen instead
+    };
+    const auto press = [&](int k, Qt::KeyboardModifiers modifiers) {
+        return [this, k, modifiers] {
+            key(window, k, modifiers);
+            return true;
+        };
+    };
+    const auto click_on = [&](const char* name) { return [this, name] { return click(window, name); }; };
+    const Case cases[] = {
+        {"settingsDialog", click_on("settingsButton"), press(Qt::Key_Comma, Qt::ControlModifier), nullptr},
+        {"feedbackDialog", click_on("feedbackButton"), click_on("feedbackButton"), "feedbackMessage"},
+        {"recoveryDialog", [this] { return open_menu_item("recoveryMenuItem"); },
+         [this] { return open_menu_item("recoveryMenuItem"); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        EXPECT_EQ(named_object(window, c.dialog), nullptr) << "made before it was opened";
+        ASSERT_TRUE(c.open_first());
+        ASSERT_TRUE(spin_until([&] { return dialog_open(c.dialog); }, 3000));
+        settle(window, 100);
+        QObject* dialog = named_object(window, c.dialog);
+        const QPointF place(dialog->property("x").toDouble(), dialog->property("y").toDouble());
+        if (c.field) {
+            named(window, c.field)->forceActiveFocus();
+            type_text(window, "entered before");
+        } else if (c.dialog == std::string("settingsDialog")) {
+            ASSERT_TRUE(click(window, "settingsTabEditing"));
+        }
+        key(window, Qt::Key_Escape);
+        ASSERT_TRUE(spin_until([&] { return !dialog_open(c.dialog); }, 3000));
+        ASSERT_TRUE(c.open_again());
+        ASSERT_TRUE(spin_until([&] { return dialog_open(c.dialog); }, 3000));
+        settle(window, 100);
+        EXPECT_EQ(named_object(window, c.dialog), dialog) << "made again";
+        EXPECT_EQ(QPointF(dialog->property("x").toDouble(), dialog->property("y").toDouble()), place);
+        if (c.field) EXPECT_EQ(text_of(named(window, c.field)).toStdString(), "entered before");
+        if (c.dialog == std::string("settingsDialog"))
+            EXPECT_EQ(named_object(window, "settingsTabs")->property("currentIndex").toInt(), 1);
+        key(window, Qt::Key_Escape);
+        ASSERT_TRUE(spin_until([&] { return !dialog_open(c.dialog); }, 3000));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(named(window, "transcribeWorkspace"), nullptr) << "made before it was shown";
+    ASSERT_TRUE(click(window, "transcribeTab"));
+    QQuickItem* search = wait_for(window, "transcriptSearchField", 3000);
+    ASSERT_NE(search, nullptr);
+    QQuickItem* page = named(window, "transcribeWorkspace");
+    search->forceActiveFocus();
+    type_text(window, "country");
+    key(window, Qt::Key_1, Qt::ControlModifier);
+    ASSERT_TRUE(spin_until([&] { return !shown(page); }, 3000));
+    key(window, Qt::Key_2, Qt::ControlModifier);
+    ASSERT_TRUE(spin_until([&] { return shown(page); }, 3000));
+    EXPECT_EQ(named(window, "transcribeWorkspace"), page) << "made again";
+    EXPECT_EQ(text_of(named(window, "transcriptSearchField")).toStdString(), "country");
 }
 
 TEST_F(WindowControls, ARecentProjectIsTakenOffTheListAndTheListIsCleared) {
