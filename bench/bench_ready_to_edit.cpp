@@ -11,6 +11,9 @@
 //   ffmpeg -i IN -vn -ac 1 -ar 16000 -f f32le -
 // Medians of the rounds; the last line compares the time to the whole waveform. Busy loops beside
 // the rounds (other work on the machine) where VLR_BENCH_BUSY_LOOPS asks for them (see bench_support.h).
+// Beside the same loops, arithmetic alone on as many threads as work on the analysis audio (no
+// memory, no locks, no waiting): what it takes against a quiet run is how much of the processor
+// the machine leaves such threads, the least slowdown any work of as many threads can have there.
 #include <QThread>
 #include <QThreadPool>
 
@@ -180,6 +183,19 @@ Round ready_once(const fs::path& file) {
     return r;
 }
 
+// Seconds for `threads` threads to do the same fixed arithmetic each, touching no memory.
+double arithmetic_seconds(int threads) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> workers;
+    for (int i = 0; i < threads; ++i)
+        workers.emplace_back([] {
+            volatile double x = 1.0;
+            for (long k = 0; k < 100'000'000; ++k) x = x * 1.0000001 + 1e-9;
+        });
+    for (std::thread& t : workers) t.join();
+    return seconds_since(start);
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -194,7 +210,7 @@ int main() {
                                            "-ar",    "16000",        "-f",        "f32le", "-"};
     const vlr::bench::BusyLoops load;  // other work beside the rounds, where asked for
     if (!load.description().empty()) std::this_thread::sleep_for(std::chrono::seconds(2));
-    std::vector<double> index, first_frame, waveform, waveform_cpu, theirs;
+    std::vector<double> index, first_frame, waveform, waveform_cpu, theirs, arithmetic;
     double lag = 0.0;
     long peak = 0, their_peak = 0;
     for (int round = 0; round < ROUNDS; ++round) {
@@ -208,6 +224,7 @@ int main() {
         const auto peer = vlr::bench::measured_run(tool);
         theirs.push_back(peer.seconds);
         their_peak = std::max(their_peak, peer.peak_kib);
+        arithmetic.push_back(arithmetic_seconds(vlr::models::ANALYSIS_CHUNK_THREADS));
         std::printf(
             "  round %d: index %.3f s, first frame %.3f s%s, whole waveform %.3f s (processor time %.3f s); ffmpeg "
             "%.3f s\n",
@@ -223,6 +240,9 @@ int main() {
                 median(waveform_cpu), vlr::bench::load_average(), load.description().c_str());
     std::printf("the analysis audio of piece %d lies %.0f ms from that of piece 1, against their pictures\n", PIECES,
                 lag);
+    std::printf("arithmetic alone on %d threads (median of %d, one after each round): %.3f s; load average %.1f%s\n",
+                vlr::models::ANALYSIS_CHUNK_THREADS, ROUNDS, median(arithmetic), vlr::bench::load_average(),
+                load.description().c_str());
     vlr::bench::print_ratio("ready_to_edit", median(waveform), "ffmpeg -vn -ac 1 -ar 16000 -f f32le", median(theirs));
     return 0;
 }
