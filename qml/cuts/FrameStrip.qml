@@ -84,6 +84,8 @@ Rectangle {
                 VideoTextureItem {
                     id: picture
                     objectName: "frameStripPicture" + index
+                    // The cells show the preview's pictures scaled down.
+                    boundsPictures: false
                     anchors.fill: parent
                     visible: cell.shown
                     frameCache: strip.workspace ? strip.workspace.frameCache : null

@@ -74,9 +74,15 @@ void VideoTextureItem::geometryChange(const QRectF& new_geometry, const QRectF& 
     if (new_geometry.size() != old_geometry.size()) tell_picture_bound();
 }
 
+void VideoTextureItem::setBoundsPictures(bool value) {
+    if (value == bounds_pictures_) return;
+    bounds_pictures_ = value;
+    tell_picture_bound();
+}
+
 void VideoTextureItem::tell_picture_bound() {
     auto* cache = this->cache();
-    if (!cache) return;
+    if (!cache || !bounds_pictures_) return;
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const int w = static_cast<int>(std::ceil(width() * ratio));
     const int h = static_cast<int>(std::ceil(height() * ratio));

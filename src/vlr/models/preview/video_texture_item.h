@@ -34,6 +34,10 @@ class VideoTextureItem : public QQuickItem {
     Q_PROPERTY(int frameIndex READ frameIndex WRITE setFrameIndex NOTIFY frameIndexChanged)
     Q_PROPERTY(int imageWidth READ imageWidth NOTIFY imageSizeChanged)
     Q_PROPERTY(int imageHeight READ imageHeight NOTIFY imageSizeChanged)
+    // Whether this item's size bounds the size the cache makes its pictures at (the main preview's
+    // does; small views of the same cache, such as the frame strip's cells, show those pictures
+    // scaled down and leave the bound alone).
+    Q_PROPERTY(bool boundsPictures READ boundsPictures WRITE setBoundsPictures)
 
 public:
     static constexpr double GRACE_PERIOD = 0.24;
@@ -51,6 +55,8 @@ public:
     void setFrameIndex(int index);
     int imageWidth() const;
     int imageHeight() const;
+    bool boundsPictures() const { return bounds_pictures_; }
+    void setBoundsPictures(bool value);
 
     // The picture shown (a null image when none), as it is handed to the scene graph.
     QImage shown_image() const { return image_ ? *image_ : QImage(); }
@@ -59,8 +65,8 @@ public:
     void set_clock(std::function<double()> clock) { clock_ = std::move(clock); }
 
 protected:
-    // The item's size in device pixels becomes the cache's picture bound: the pictures are made
-    // no larger than they are shown.
+    // The item's size in device pixels becomes the cache's picture bound (when it bounds
+    // pictures): the pictures are made no larger than they are shown.
     void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
     QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* data) override;
 
@@ -98,6 +104,7 @@ private:
     std::optional<QImage> image_;
     // Whether the scene graph has yet to get image_ as a texture.
     bool texture_stale_ = true;
+    bool bounds_pictures_ = true;
     bool has_frame_ = false;
     QString frame_type_;
     bool is_keyframe_ = false;

@@ -120,6 +120,23 @@ TEST_F(VideoTextureItemTest, CachedFrameShowsAtOnceAndPaints) {
     item.setParentItem(nullptr);
 }
 
+TEST_F(VideoTextureItemTest, OnlyAnItemThatBoundsPicturesSetsTheirSize) {
+    // The preview and a small view of the same pictures (a frame strip cell), whichever resizes last.
+    item.setFrameCache(&cache);
+    VideoTextureItem cell;
+    cell.setBoundsPictures(false);
+    cell.setFrameCache(&cache);
+    item.setSize(QSizeF(640, 360));
+    cell.setSize(QSizeF(96, 54));
+    EXPECT_EQ(cache.picture_bound(), std::make_pair(640, 360));
+    item.setSize(QSizeF(800, 450));
+    cell.setSize(QSizeF(120, 68));
+    EXPECT_EQ(cache.picture_bound(), std::make_pair(800, 450));
+    // Made to bound them, the cell's size is the bound from then on.
+    cell.setBoundsPictures(true);
+    EXPECT_EQ(cache.picture_bound(), std::make_pair(120, 68));
+}
+
 TEST_F(VideoTextureItemTest, HoldsTheLastFrameForTheGracePeriod) {
     cache.put(10, solid(16, 9, qRgb(1, 2, 3)));
     cache.putFrameType(10, "P");
