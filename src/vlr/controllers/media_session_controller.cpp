@@ -284,6 +284,7 @@ MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : Q
     parts_.preview_decode_engine->set_records_handed_in(true);
     connect(timeline, &models::TimelineBackend::statusChanged, this, [this] { sync_media_status(); });
     files_watch_ = new MediaFilesWatch({project, parts_.preview_decode_engine, parts_.transport}, this);
+    retired_ = new models::BackgroundRelease(*parts_.task_manager, this);
     connect(files_watch_, &MediaFilesWatch::changed_changed, this, &MediaSessionController::changedMediaChanged);
     connect(files_watch_, &MediaFilesWatch::file_missing, this,
             [this](const QString& path, const QString& message) { on_media_file_missing(path, message); });
@@ -291,6 +292,19 @@ MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : Q
 }
 
 MediaSessionController::~MediaSessionController() = default;
+
+// What the media open until now holds (the files' indexes, their analysis audio) is let go on a
+// worker once nothing else holds it: a long recording's takes tens of milliseconds to free.
+void MediaSessionController::retire_open_media() {
+    const models::JoinModel* join = parts_.project_model->join_model();
+    for (int i = 0; i < join->file_count(); ++i) {
+        if (models::JoinEntryPtr entry = join->get_file(i)) {
+            retired_->keep(entry->media_container);
+            retired_->keep(std::move(entry));
+        }
+    }
+    for (auto& track : parts_.project_model->analyzed_tracks()) retired_->keep(std::move(track));
+}
 
 // --- the media change ----------------------------------------------------------------------------
 
@@ -691,6 +705,7 @@ bool MediaSessionController::openMedia(const QVariant& source) {
 void MediaSessionController::closeMedia() {
     parts_.transport->pause();
     cancel_pending_join_add();
+    retire_open_media();
     parts_.project_model->close_media();
     // Without its media the project is closed too: a later save must not empty its file.
     parts_.project_io->clear_project_path();
@@ -705,6 +720,7 @@ void MediaSessionController::on_media_container_created(const QVariant& result) 
     }
     const OpenedMedia& media = opened.front();
     pending_media_path_.reset();
+    retire_open_media();
     parts_.project_model->attach_media_container(media.container, media.path.toStdString());
     // Once attached (or refused) the first picture has done its part.
     drop_first_picture();
@@ -872,6 +888,7 @@ void MediaSessionController::on_project_media_created(const QVariant& result) {
     // Every file joins in one change: the listeners of the media set up once for the whole list.
     std::vector<models::JoinModel::OpenedContainer> containers;
     for (const OpenedMedia& media : opened) containers.push_back({media.container, media.path.toStdString()});
+    retire_open_media();
     parts_.project_model->attach_media_containers(std::move(containers));
     drop_first_picture();
     if (timeline_state && !pending_timeline_state_) {
@@ -1094,7 +1111,14 @@ bool MediaSessionController::removeMedia(int index) {
     models::ProjectModel* project = parts_.project_model;
     if (index < 0 || index >= project->join_model()->file_count()) return false;
     // The last file going empties the list: that is the removal of the media.
-    if (project->join_model()->file_count() == 1) return project->remove_media(index);
+    if (project->join_model()->file_count() == 1) {
+        retire_open_media();
+        return project->remove_media(index);
+    }
+    if (models::JoinEntryPtr entry = project->join_model()->get_file(index)) {
+        retired_->keep(entry->media_container);
+        retired_->keep(std::move(entry));
+    }
     return edit_join_list([&] { return project->remove_media(index); });
 }
 
@@ -1105,6 +1129,7 @@ bool MediaSessionController::reorderMedia(int from_index, int to_index) {
 void MediaSessionController::clearMedia() {
     // Clearing the list gives up an addition in flight: its file must not land in the empty list.
     cancel_pending_join_add();
+    retire_open_media();
     parts_.project_model->close_media();
 }
 
