@@ -38,6 +38,7 @@ extern "C" {
 #include "vlr/models/cuts/video_timeline_mapper.h"
 #include "vlr/models/export/join_files.h"
 #include "vlr/models/hints/hint_manager.h"
+#include "vlr/models/media/analyzed_audio_track.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/playback/audio_preview_engine.h"
@@ -294,16 +295,24 @@ MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : Q
 MediaSessionController::~MediaSessionController() = default;
 
 // What the media open until now holds (the files' indexes, their analysis audio) is let go on a
-// worker once nothing else holds it: a long recording's takes tens of milliseconds to free.
+// worker once nothing else holds it: a long recording's takes tens of milliseconds to free. Only
+// those parts, which hold no QObject: the records around them (the tracks' states the scene shows)
+// stay the GUI thread's.
 void MediaSessionController::retire_open_media() {
     const models::JoinModel* join = parts_.project_model->join_model();
-    for (int i = 0; i < join->file_count(); ++i) {
-        if (models::JoinEntryPtr entry = join->get_file(i)) {
-            retired_->keep(entry->media_container);
-            retired_->keep(std::move(entry));
-        }
+    for (int i = 0; i < join->file_count(); ++i) retire_file(join->get_file(i));
+    for (const auto& track : parts_.project_model->analyzed_tracks()) {
+        const models::AnalysisAudio audio = track->analysis_audio();
+        retired_->keep(audio.audio_16k);
+        retired_->keep(audio.max_tree);
     }
-    for (auto& track : parts_.project_model->analyzed_tracks()) retired_->keep(std::move(track));
+}
+
+void MediaSessionController::retire_file(const std::shared_ptr<const models::JoinFileEntry>& entry) {
+    if (!entry) return;
+    retired_->keep(entry->media_container);
+    retired_->keep(entry->audio_16k);
+    retired_->keep(entry->max_tree);
 }
 
 // --- the media change ----------------------------------------------------------------------------
@@ -1115,10 +1124,7 @@ bool MediaSessionController::removeMedia(int index) {
         retire_open_media();
         return project->remove_media(index);
     }
-    if (models::JoinEntryPtr entry = project->join_model()->get_file(index)) {
-        retired_->keep(entry->media_container);
-        retired_->keep(std::move(entry));
-    }
+    retire_file(project->join_model()->get_file(index));
     return edit_join_list([&] { return project->remove_media(index); });
 }
 

@@ -61,6 +61,7 @@ class AudioPreviewEngine;
 class FrameImageCache;
 struct FirstPicture;
 class HintManager;
+struct JoinFileEntry;
 class PlaybackModel;
 class PreviewDecodeEngine;
 class ProjectModel;
@@ -302,6 +303,7 @@ private:
     void apply_media_error(const QString& message);
     void show_media(const QString& path);
     void retire_open_media();
+    void retire_file(const std::shared_ptr<const models::JoinFileEntry>& entry);
     // Runs `edit` (true when the list changed) as an edit of the join list: the media-change
     // handler keeps the undo history and the transcript, whose segments then move with their files.
     template <typename Edit>
