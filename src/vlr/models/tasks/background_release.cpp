@@ -17,6 +17,9 @@ BackgroundRelease::~BackgroundRelease() = default;
 
 void BackgroundRelease::keep(std::shared_ptr<const void> object) {
     if (!object) return;
+    // Kept twice, it would never be the only holder.
+    const auto same = [&](const std::shared_ptr<const void>& kept) { return kept.get() == object.get(); };
+    if (std::any_of(kept_.begin(), kept_.end(), same)) return;
     kept_.push_back(std::move(object));
     if (timer_.isActive()) return;
     timer_.start();

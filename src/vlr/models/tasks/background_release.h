@@ -29,7 +29,7 @@ public:
     BackgroundRelease(const BackgroundRelease&) = delete;
     BackgroundRelease& operator=(const BackgroundRelease&) = delete;
 
-    // Keeps `object` until this is its only holder (null is ignored).
+    // Keeps `object` until this is its only holder (null, and what is kept already, is ignored).
     void keep(std::shared_ptr<const void> object);
     // Hands what only this holds to a worker now; the rest stays kept.
     void release_unused();

@@ -38,6 +38,7 @@ TEST(BackgroundRelease, WhatOthersStillHoldStaysUntilTheyLetGoAndIsThenFreedOnAW
     std::atomic<bool> on_gui_thread{true};
     auto held = std::make_shared<Noted>(destroyed, on_gui_thread);
     release.keep(held);
+    release.keep(held);
     release.keep(nullptr);
     EXPECT_EQ(release.kept(), 1u);
     release.release_unused();
