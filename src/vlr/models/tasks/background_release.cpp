@@ -39,7 +39,8 @@ void BackgroundRelease::release_unused() {
     if (batch->empty()) return;
     SubmitOptions options;
     options.pool_name = QString::fromLatin1(DEFAULT_POOL);
-    options.priority = TaskPriority::LOW;
+    // Ahead of the new media's work: until it is freed it adds to the memory that work needs.
+    options.priority = TaskPriority::HIGH;
     tasks_.submit(Task([batch] {
                       batch->clear();
                       return QVariant();

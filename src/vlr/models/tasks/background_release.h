@@ -23,7 +23,7 @@ class BackgroundRelease : public QObject {
 public:
     // What is kept is looked at every `interval` while anything is kept.
     explicit BackgroundRelease(TaskManager& tasks, QObject* parent = nullptr,
-                               std::chrono::milliseconds interval = std::chrono::milliseconds(200));
+                               std::chrono::milliseconds interval = std::chrono::milliseconds(20));
     // What is still kept goes with this object, on the calling thread.
     ~BackgroundRelease() override;
     BackgroundRelease(const BackgroundRelease&) = delete;
