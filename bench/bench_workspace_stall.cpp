@@ -10,7 +10,9 @@
 // process of this program): 10 minutes, 30 minutes and 2 hours joined from 2-minute 1080p30 pieces
 // (H.264 with B-frames, AAC with speech). Opened once the window is up, as the user's open does it:
 // the first frame painted, the whole waveform drawn, the process's peak memory, and the longest stall
-// of the GUI thread from the open until the whole waveform is there (goal: 16 ms, one frame at 60 Hz).
+// of the GUI thread from the open until the whole waveform is there (goal: 16 ms, one frame at 60 Hz);
+// then the 2-hour recording opened again over itself, the stall from that open until its whole
+// waveform is there (the same goal).
 // Beside it the ffmpeg tool's whole decode of the same sound to 16 kHz mono. The memory a minute of
 // recording costs is the growth of the peak from 10 minutes to 2 hours. Then, paused at the start and
 // in the middle, the preview is played: how many of its first 60 frames were not decoded when due
@@ -183,8 +185,17 @@ struct WindowOpen {
     long late_in_middle = 0;
 };
 
+// What opening another file over the one open took: from the open until its whole waveform is drawn.
+struct WindowReopen {
+    double waveform = 0.0;  // s from the open to the whole waveform drawn
+    double stall_ms = 0.0;  // the longest gap between two ticks of the GUI thread's 1 ms timer
+    double busy_ms = 0.0;   // the most processor time the GUI thread spent between two ticks
+    long frames = 0;        // the frames the window drew from the open until the whole waveform
+};
+
 constexpr char WINDOW_OPEN_ARG[] = "--open-in-window";
 constexpr char WINDOW_OPEN_LINE[] = "window open: %lf %lf %lf %lf %ld %ld %ld %ld %ld %ld";
+constexpr char WINDOW_REOPEN_LINE[] = "window reopen: %lf %lf %lf %ld";
 constexpr int PLAYED_FRAMES = 60;
 
 QQuickItem* visible_item(QQuickItem* item, const char* name) {
@@ -325,8 +336,9 @@ void seek_and_settle(QObject* transport, double time) {
 }
 
 // In the child process: the shell with its scene, the window shown and settled, then the file opened
-// through the media session as the window's own open does.
-int open_in_window(TimingApplication& app, const char* file) {
+// through the media session as the window's own open does. Given `again`, that file is then opened
+// over the first once its waveform is whole, and what that took is printed on a line of its own.
+int open_in_window(TimingApplication& app, const char* file, const char* again = nullptr) {
     std::setlocale(LC_NUMERIC, "C");
     // The stalls that matter here are those over half a frame.
     app.slow_ms = 8.0;
@@ -411,6 +423,39 @@ int open_in_window(TimingApplication& app, const char* file) {
     QObject::disconnect(counting);
     const qint64 done_at = clock.elapsed();
     wait_until([&] { return clock.elapsed() - done_at >= 200; });
+    // The file opened over the first: closing it and opening the other, from the same turn on.
+    WindowReopen again_r;
+    if (ok && again) {
+        const WindowOpen first = r;
+        wait_until([&] { return clock.elapsed() - done_at >= 1000; });
+        r.stall_ms = 0.0;
+        r.busy_ms = 0.0;
+        frames = 0;
+        const QMetaObject::Connection counting_again = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+        std::fprintf(stderr, "  open again at %.3f s\n", seconds_now());
+        since_tick.restart();
+        busy_at_tick = gui_thread_busy_ms();
+        clock.restart();
+        opened = false;
+        QMetaObject::invokeMethod(media, "openMedia", Q_RETURN_ARG(bool, opened),
+                                  Q_ARG(QVariant, QVariant(QString::fromLocal8Bit(again))));
+        ok = opened && wait_until([&] {
+                 if (const QString now = media->property("mediaStatus").toString(); now != status) {
+                     status = now;
+                     std::fprintf(stderr, "  media status %s at %.3f s\n", status.toStdString().c_str(), seconds_now());
+                 }
+                 return whole_waveform();
+             });
+        again_r.waveform = clock.elapsed() / 1000.0;
+        again_r.frames = frames.load();
+        QObject::disconnect(counting_again);
+        const qint64 again_done_at = clock.elapsed();
+        wait_until([&] { return clock.elapsed() - again_done_at >= 200; });
+        again_r.stall_ms = r.stall_ms;
+        again_r.busy_ms = r.busy_ms;
+        r = first;
+    }
     ticker.stop();
     r.peak_kib = bench::peak_memory_kib();
     const MemoryWatch::Sample highest = watch.finish();
@@ -450,22 +495,32 @@ int open_in_window(TimingApplication& app, const char* file) {
     std::printf(WINDOW_OPEN_LINE, r.first_frame, r.waveform, r.stall_ms, r.busy_ms, r.peak_kib, r.before_kib,
                 r.after_kib, r.frames, r.late_at_start, r.late_in_middle);
     std::printf("\n");
+    if (again) {
+        std::printf(WINDOW_REOPEN_LINE, again_r.waveform, again_r.stall_ms, again_r.busy_ms, again_r.frames);
+        std::printf("\n");
+    }
     return 0;
 }
 
-// Runs this program again to open `file` in the window; exits the benchmark when it fails.
-WindowOpen window_open(const char* self, const fs::path& file) {
+// Runs this program again to open `file` in the window (and, given `again`, the same file over it
+// once it is open); exits the benchmark when it fails.
+WindowOpen window_open(const char* self, const fs::path& file, WindowReopen* again = nullptr) {
     std::fflush(stdout);
-    const std::string command = std::string("'") + self + "' " + WINDOW_OPEN_ARG + " '" + file.string() + "'";
+    std::string command = std::string("'") + self + "' " + WINDOW_OPEN_ARG + " '" + file.string() + "'";
+    if (again) command += " '" + file.string() + "'";
     FILE* child = popen(command.c_str(), "r");
     WindowOpen r;
     bool read = false;
+    bool read_again = !again;
     std::array<char, 512> line{};
-    while (child && std::fgets(line.data(), line.size(), child))
+    while (child && std::fgets(line.data(), line.size(), child)) {
         read = read || std::sscanf(line.data(), WINDOW_OPEN_LINE, &r.first_frame, &r.waveform, &r.stall_ms, &r.busy_ms,
                                    &r.peak_kib, &r.before_kib, &r.after_kib, &r.frames, &r.late_at_start,
                                    &r.late_in_middle) == 10;
-    if (!child || pclose(child) != 0 || !read) {
+        read_again = read_again || std::sscanf(line.data(), WINDOW_REOPEN_LINE, &again->waveform, &again->stall_ms,
+                                               &again->busy_ms, &again->frames) == 4;
+    }
+    if (!child || pclose(child) != 0 || !read || !read_again) {
         std::fprintf(stderr, "opening %s in the window failed\n", file.c_str());
         std::exit(1);
     }
@@ -473,7 +528,8 @@ WindowOpen window_open(const char* self, const fs::path& file) {
 }
 
 // The long recordings opened in the window; the stall of the longest one is the figure that counts.
-double open_long_recordings(const char* self) {
+// Then the longest opened over itself, its stall in `reopen_stall`.
+double open_long_recordings(const char* self, double& reopen_stall) {
     struct Length {
         const char* name;
         int pieces;
@@ -513,6 +569,13 @@ double open_long_recordings(const char* self) {
             r.busy_ms, r.frames, r.late_at_start, PLAYED_FRAMES, r.late_in_middle);
         worst_stall = std::max(worst_stall, r.stall_ms);
     }
+    WindowReopen again;
+    window_open(self, bench::joined_recording(LENGTHS.back().pieces), &again);
+    std::printf(
+        "%s opened again over itself in the window: whole waveform %.3f s, GUI thread stalled %.1f ms at most "
+        "(busy %.1f ms), %ld frames drawn\n",
+        LENGTHS.back().name, again.waveform, again.stall_ms, again.busy_ms, again.frames);
+    reopen_stall = again.stall_ms;
     const double minutes = 2.0 * (LENGTHS.back().pieces - LENGTHS.front().pieces);
     std::printf(
         "memory a minute of recording costs in the window: %.2f MiB (10 min to 2 h); 2 h peak %.1f MiB (goal "
@@ -530,7 +593,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     qputenv("VLR_AUDIO_DISABLE", "1");
     TimingApplication app(argc, argv);
-    if (argc == 3 && std::string(argv[1]) == WINDOW_OPEN_ARG) return open_in_window(app, argv[2]);
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == WINDOW_OPEN_ARG)
+        return open_in_window(app, argv[2], argc == 4 ? argv[3] : nullptr);
     const fs::path dir = fs::path(VLR_BENCH_CACHE) / "workspace_stall";
     fs::create_directories(dir);
     const fs::path a = make_clip(dir, "a.mp4", "300");
@@ -658,9 +722,12 @@ int main(int argc, char** argv) {
     double load = 0;
     getloadavg(&load, 1);
     std::printf("GUI thread's longest busy stretch: %.1f ms of processor time (load %.1f)\n", longest_busy_ms, load);
-    const double window_stall = open_long_recordings(argv[0]);
+    double reopen_stall = 0.0;
+    const double window_stall = open_long_recordings(argv[0], reopen_stall);
     std::printf("workspace_gui_stall: %.1f ms vs goal: %.1f ms = ratio %.3f\n", static_cast<double>(longest_ms),
                 GOAL_MS, longest_ms / GOAL_MS);
     std::printf("window_open_stall: %.1f ms vs goal: %.1f ms = ratio %.3f\n", window_stall, 16.0, window_stall / 16.0);
+    std::printf("window_reopen_stall: %.1f ms vs goal: %.1f ms = ratio %.3f\n", reopen_stall, 16.0,
+                reopen_stall / 16.0);
     return 0;
 }

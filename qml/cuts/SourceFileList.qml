@@ -82,6 +82,11 @@ ColumnLayout {
         Layout.preferredHeight: Math.min(contentHeight, 220)
         clip: true
         interactive: false
+        // No current entry: the view's highlight (an empty item it makes for the current entry)
+        // would otherwise follow the cards' width with an animation, a frame drawn each step while
+        // the panel settles.
+        currentIndex: -1
+        highlightFollowsCurrentItem: false
         model: list.listedFiles
         spacing: 2
 

@@ -38,6 +38,7 @@ extern "C" {
 #include "vlr/models/cuts/video_timeline_mapper.h"
 #include "vlr/models/export/join_files.h"
 #include "vlr/models/hints/hint_manager.h"
+#include "vlr/models/media/analyzed_audio_track.h"
 #include "vlr/models/media/audio_tracks_model.h"
 #include "vlr/models/media/media_model.h"
 #include "vlr/models/playback/audio_preview_engine.h"
@@ -284,6 +285,7 @@ MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : Q
     parts_.preview_decode_engine->set_records_handed_in(true);
     connect(timeline, &models::TimelineBackend::statusChanged, this, [this] { sync_media_status(); });
     files_watch_ = new MediaFilesWatch({project, parts_.preview_decode_engine, parts_.transport}, this);
+    retired_ = new models::BackgroundRelease(*parts_.task_manager, this);
     connect(files_watch_, &MediaFilesWatch::changed_changed, this, &MediaSessionController::changedMediaChanged);
     connect(files_watch_, &MediaFilesWatch::file_missing, this,
             [this](const QString& path, const QString& message) { on_media_file_missing(path, message); });
@@ -291,6 +293,27 @@ MediaSessionController::MediaSessionController(Parts parts, QObject* parent) : Q
 }
 
 MediaSessionController::~MediaSessionController() = default;
+
+// What the media open until now holds (the files' indexes, their analysis audio) is let go on a
+// worker once nothing else holds it: a long recording's takes tens of milliseconds to free. Only
+// those parts, which hold no QObject: the records around them (the tracks' states the scene shows)
+// stay the GUI thread's.
+void MediaSessionController::retire_open_media() {
+    const models::JoinModel* join = parts_.project_model->join_model();
+    for (int i = 0; i < join->file_count(); ++i) retire_file(join->get_file(i));
+    for (const auto& track : parts_.project_model->analyzed_tracks()) {
+        const models::AnalysisAudio audio = track->analysis_audio();
+        retired_->keep(audio.audio_16k);
+        retired_->keep(audio.max_tree);
+    }
+}
+
+void MediaSessionController::retire_file(const std::shared_ptr<const models::JoinFileEntry>& entry) {
+    if (!entry) return;
+    retired_->keep(entry->media_container);
+    retired_->keep(entry->audio_16k);
+    retired_->keep(entry->max_tree);
+}
 
 // --- the media change ----------------------------------------------------------------------------
 
@@ -691,6 +714,7 @@ bool MediaSessionController::openMedia(const QVariant& source) {
 void MediaSessionController::closeMedia() {
     parts_.transport->pause();
     cancel_pending_join_add();
+    retire_open_media();
     parts_.project_model->close_media();
     // Without its media the project is closed too: a later save must not empty its file.
     parts_.project_io->clear_project_path();
@@ -705,6 +729,7 @@ void MediaSessionController::on_media_container_created(const QVariant& result) 
     }
     const OpenedMedia& media = opened.front();
     pending_media_path_.reset();
+    retire_open_media();
     parts_.project_model->attach_media_container(media.container, media.path.toStdString());
     // Once attached (or refused) the first picture has done its part.
     drop_first_picture();
@@ -872,6 +897,7 @@ void MediaSessionController::on_project_media_created(const QVariant& result) {
     // Every file joins in one change: the listeners of the media set up once for the whole list.
     std::vector<models::JoinModel::OpenedContainer> containers;
     for (const OpenedMedia& media : opened) containers.push_back({media.container, media.path.toStdString()});
+    retire_open_media();
     parts_.project_model->attach_media_containers(std::move(containers));
     drop_first_picture();
     if (timeline_state && !pending_timeline_state_) {
@@ -1094,7 +1120,11 @@ bool MediaSessionController::removeMedia(int index) {
     models::ProjectModel* project = parts_.project_model;
     if (index < 0 || index >= project->join_model()->file_count()) return false;
     // The last file going empties the list: that is the removal of the media.
-    if (project->join_model()->file_count() == 1) return project->remove_media(index);
+    if (project->join_model()->file_count() == 1) {
+        retire_open_media();
+        return project->remove_media(index);
+    }
+    retire_file(project->join_model()->get_file(index));
     return edit_join_list([&] { return project->remove_media(index); });
 }
 
@@ -1105,6 +1135,7 @@ bool MediaSessionController::reorderMedia(int from_index, int to_index) {
 void MediaSessionController::clearMedia() {
     // Clearing the list gives up an addition in flight: its file must not land in the empty list.
     cancel_pending_join_add();
+    retire_open_media();
     parts_.project_model->close_media();
 }
 

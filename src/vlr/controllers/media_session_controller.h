@@ -48,6 +48,7 @@
 
 #include "vlr/controllers/media_file_texts.h"
 #include "vlr/core/json_io.h"
+#include "vlr/models/tasks/background_release.h"
 #include "vlr/models/tasks/task_manager.h"
 
 namespace splicora {
@@ -60,6 +61,7 @@ class AudioPreviewEngine;
 class FrameImageCache;
 struct FirstPicture;
 class HintManager;
+struct JoinFileEntry;
 class PlaybackModel;
 class PreviewDecodeEngine;
 class ProjectModel;
@@ -300,6 +302,8 @@ private:
     QString derived_media_status() const;
     void apply_media_error(const QString& message);
     void show_media(const QString& path);
+    void retire_open_media();
+    void retire_file(const std::shared_ptr<const models::JoinFileEntry>& entry);
     // Runs `edit` (true when the list changed) as an edit of the join list: the media-change
     // handler keeps the undo history and the transcript, whose segments then move with their files.
     template <typename Edit>
@@ -339,6 +343,8 @@ private:
     bool editing_join_list_ = false;
     // The files of the join list: gone or replaced since they were opened.
     MediaFilesWatch* files_watch_ = nullptr;
+    // The files and analysis audio of media replaced or closed, until a worker can free them.
+    models::BackgroundRelease* retired_ = nullptr;
     QString media_status_ = QStringLiteral("idle");
     QString media_error_;
     QString media_name_;

@@ -278,6 +278,14 @@ std::shared_ptr<AnalyzedAudioTrack> ProjectModel::get_analyzed_track(int track_i
     return it == analyzed_tracks_.end() ? nullptr : it->second;
 }
 
+std::vector<std::shared_ptr<AnalyzedAudioTrack>> ProjectModel::analyzed_tracks() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::shared_ptr<AnalyzedAudioTrack>> tracks;
+    tracks.reserve(analyzed_tracks_.size());
+    for (const auto& [index, track] : analyzed_tracks_) tracks.push_back(track);
+    return tracks;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Analysis result caches.
 

@@ -178,6 +178,8 @@ public:
     // The record of that audio track of the first file; null without one. Any thread; the record
     // stays valid for the caller after the model has replaced it.
     std::shared_ptr<AnalyzedAudioTrack> get_analyzed_track(int track_index) const;
+    // The records of every audio track of the first file. Any thread.
+    std::vector<std::shared_ptr<AnalyzedAudioTrack>> analyzed_tracks() const;
 
     // --- analysis result caches (GUI thread; the ones named in the header comment also on pools) ---
 
