@@ -79,6 +79,8 @@ PanelDialog {
     // The last outcome: "", "completed", "failed", "cancelled"
     property string outcome: ""
     property string outcomeMessage: ""
+    // Said beside a completed export whose file may not yet be safe on the disk.
+    property string outcomeWarning: ""
     property string exportedPath: ""
     // The output path the last export was started with: a failure to write it no longer applies
     // once another path is chosen.
@@ -147,6 +149,7 @@ PanelDialog {
         noFileManager = false;
         outcome = "";
         outcomeMessage = "";
+        outcomeWarning = "";
         timelineMessage = "";
         subtitleMessage = "";
     }
@@ -175,6 +178,7 @@ PanelDialog {
         if (!running) {
             outcome = "";
             outcomeMessage = "";
+            outcomeWarning = "";
         }
         outputField.textField.forceActiveFocus();
     }
@@ -186,6 +190,9 @@ PanelDialog {
         }
         function onProgress_changed(value) {
             dialog.progressCurrent = value;
+        }
+        function onExport_warning(message) {
+            dialog.outcomeWarning = message;
         }
         function onExport_completed(message) {
             dialog.outcome = "completed";
@@ -753,6 +760,14 @@ PanelDialog {
             Layout.rightMargin: 12
             kind: dialog.outcome === "completed" ? "success" : dialog.outcome === "failed" ? "error" : "info"
             text: dialog.outcome === "completed" ? dialog.exportedText() : dialog.outcome === "failed" && dialog.form && dialog.form.outputPath !== dialog.outcomePath ? "" : dialog.outcome.length > 0 ? dialog.outcomeMessage : ""
+        }
+        StatusText {
+            objectName: "exportWarning"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            kind: "warning"
+            text: dialog.outcome === "completed" ? dialog.outcomeWarning : ""
         }
         StatusText {
             objectName: "exportNoFileManager"

@@ -14,6 +14,7 @@
 #include "splicora/export_plan.h"
 #include "splicora/failure.h"
 #include "splicora/ffmpeg_raii.h"
+#include "splicora/file_sync.h"
 #include "splicora/fraction.h"
 #include "splicora/huge_pages.h"
 #include "splicora/joined_streams.h"

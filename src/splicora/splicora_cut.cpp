@@ -4,6 +4,7 @@
 
 #include "splicora/cut_ffmpeg.h"
 #include "splicora/export_formats.h"
+#include "splicora/file_sync.h"
 #include "splicora/logging.h"
 #include "splicora/partial_files.h"
 #include "splicora/track_cutters.h"
@@ -775,13 +776,9 @@ CutOutcome splicora_cut(const MediaContainer& media_container, const std::vector
             delete_quietly(temp);
             return CutOutcome::CANCELLED;
         }
-        adopt_target_permissions(temp, target);
-        std::error_code ec;
-        fs::rename(temp, target, ec);
-        if (ec) {
-            delete_quietly(temp);
-            throw FailureError({FailureKind::CannotWriteFile, {target, ec.message()}, ec.value()});
-        }
+        std::optional<std::string> unsynced = commit_written_file(temp, target);
+        if (unsynced && options.folder_not_synced && !*options.folder_not_synced)
+            *options.folder_not_synced = std::move(unsynced);
         if (options.written_files) options.written_files->push_back(target);
     }
     return CutOutcome::COMPLETED;

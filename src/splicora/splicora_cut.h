@@ -124,14 +124,20 @@ struct CutOptions {
     // Each file the run completed, in the order written (the output file, or the numbered files of
     // segment mode).
     std::vector<std::string>* written_files = nullptr;
+    // Set to why the folder of a file the run completed could not be written to the disk after the
+    // file was renamed into place (the first such reason of the run; see commit_written_file): the
+    // file is saved, but a power cut before the system writes the folder could still lose it. Left
+    // as it is when every folder was written.
+    std::optional<std::string>* folder_not_synced = nullptr;
 };
 
 enum class CutOutcome { COMPLETED, CANCELLED };
 
 // Runs one export on the calling thread. Each output is written to a temporary file beside the
-// target and renamed when complete; failed or cancelled outputs leave no file. In segment mode each
-// file holds what an export of its range alone would hold: a group of pictures that two ranges
-// share is written into both files. The streams go out in
+// target, flushed to the disk and renamed when complete (a flush or rename that fails throws, naming
+// the target, and leaves an older file of its name as it was); failed or cancelled outputs leave no
+// file. In segment mode each file holds what an export of its range alone would hold: a group of
+// pictures that two ranges share is written into both files. The streams go out in
 // this order: video, the audio tracks (source order), the external generators' streams, the
 // source's subtitle tracks (text subtitles converted where the container needs another format).
 // Nothing chosen is ever left out: a stream the container cannot carry, or a video or audio stream

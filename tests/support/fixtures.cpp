@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <system_error>
@@ -202,16 +203,80 @@ std::string read_text(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+namespace {
+
+// This process as it started: a death test's child that forks from it has another id.
+const pid_t started_as = ::getpid();
+
+// The id the scratch folders of this process end in: its own, or for the child of a death test
+// (forked, or started again to run one statement) "<test program>-<child>", so that the test program
+// removes them with its own (the child ends without the end of a test program).
+std::string scratch_owner() {
+    const bool child = ::getpid() != started_as || !GTEST_FLAG_GET(internal_run_death_test).empty();
+    return child ? std::to_string(::getppid()) + "-" + std::to_string(::getpid()) : std::to_string(::getpid());
+}
+
+// Removes, once the test program has run and no test of it failed, the scratch folders its tests
+// made (and those of its death tests' children). A run with a failure keeps every one of them to be looked at, and so does a run that never
+// ends normally (a crash, a test program killed). The folders are those of this process (their
+// names end in its id), so test programs running side by side never remove each other's; they are
+// removed only at the end, not after each test, because some tests keep a folder for the tests
+// after them (a scratch folder made once per program). Under ctest every test runs as a program
+// of its own, so a test's folder goes when that test passes.
+class ScratchCleaner : public ::testing::EmptyTestEventListener {
+public:
+    void add(const fs::path& dir) {
+        std::lock_guard lock(mutex_);
+        if (std::find(dirs_.begin(), dirs_.end(), dir) == dirs_.end()) dirs_.push_back(dir);
+    }
+    void OnTestProgramEnd(const ::testing::UnitTest& unit_test) override {
+        if (unit_test.Failed() || std::getenv("VLR_KEEP_SCRATCH")) return;
+        std::lock_guard lock(mutex_);
+        for (const fs::path& dir : dirs_) {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+        dirs_.clear();
+        const std::string children = "-" + std::to_string(::getpid()) + "-";
+        std::error_code ec;
+        for (fs::directory_iterator it(binary_dir() / "scratch", ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            const auto at = name.rfind(children);
+            if (at == std::string::npos || at + children.size() == name.size()) continue;
+            if (name.find_first_not_of("0123456789", at + children.size()) != std::string::npos) continue;
+            std::error_code ignored;
+            fs::remove_all(it->path(), ignored);
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<fs::path> dirs_;
+};
+
+// The cleaner of this process, handed to the test framework (which owns it) at the first use.
+ScratchCleaner& scratch_cleaner() {
+    static ScratchCleaner* cleaner = [] {
+        auto* made = new ScratchCleaner;
+        ::testing::UnitTest::GetInstance()->listeners().Append(made);
+        return made;
+    }();
+    return *cleaner;
+}
+
+}  // namespace
+
 fs::path scratch_dir(const std::string& name) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string base = name;
     if (info) base = std::string(info->test_suite_name()) + "." + info->name() + "." + name;
     for (char& c : base)
         if (c == '/' || c == ' ') c = '_';
-    fs::path dir = binary_dir() / "scratch" / (base + "-" + std::to_string(getpid()));
+    fs::path dir = binary_dir() / "scratch" / (base + "-" + scratch_owner());
     std::error_code ec;
     fs::remove_all(dir, ec);
     fs::create_directories(dir);
+    scratch_cleaner().add(dir);
     return dir;
 }
 

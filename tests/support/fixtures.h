@@ -56,7 +56,10 @@ std::filesystem::path shared_dir();
 // A shared data file (e.g. "models/ggml-silero-v6.2.0.bin"); empty when it is not available.
 std::filesystem::path shared_file(const std::string& relative);
 
-// A new, empty folder for one test, below the build tree; removed and recreated on every call.
+// A new, empty folder for one test, below the build tree (build/.../scratch/<test>.<name>-<pid>);
+// removed and recreated on every call. The folders a test program made are removed when it ends with
+// no test failed (under ctest: when the one test it ran passed); they stay after a failure, to be
+// looked at, and always when VLR_KEEP_SCRATCH is set. The fixture cache is never touched.
 std::filesystem::path scratch_dir(const std::string& name);
 
 // Writes `text` to the file as it is (binary), replacing what was there.

@@ -11,7 +11,6 @@
 #include <climits>
 #include <mutex>
 #include <set>
-#include <system_error>
 
 namespace vlr {
 
@@ -21,18 +20,8 @@ namespace {
 
 constexpr std::size_t MAX_WRITE_CHUNK = std::size_t{1} << 30;
 
-std::mutex fault_mutex;
-std::function<int(AtomicWriteStep)> fault_hook;
-
 // The errno a test asked `step` to fail with, or 0.
-int injected_fault(AtomicWriteStep step) {
-    std::function<int(AtomicWriteStep)> hook;
-    {
-        std::lock_guard lock(fault_mutex);
-        hook = fault_hook;
-    }
-    return hook ? hook(step) : 0;
-}
+int injected_fault(AtomicWriteStep step) { return splicora::injected_file_write_fault(step); }
 
 // The file a write to `path` replaces: the path itself, or where its symbolic link points.
 fs::path write_target(const fs::path& path) {
@@ -97,42 +86,7 @@ void clean_folder_once(const fs::path& folder) {
 
 }  // namespace
 
-namespace file_sync {
-
-int sync_file(int fd) {
-    if (const int injected = injected_fault(AtomicWriteStep::SYNC)) return injected;
-    while (::fsync(fd) != 0) {
-        if (errno != EINTR) return errno;
-    }
-    return 0;
-}
-
-int sync_folder(const fs::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return 0;  // the file is in place; a folder we cannot open cannot be synced either
-    int result = injected_fault(AtomicWriteStep::FOLDER_SYNC);
-    while (result == 0 && ::fsync(fd) != 0) {
-        if (errno == EINTR) continue;
-        if (errno != EINVAL && errno != ENOTSUP && errno != EROFS) result = errno;
-        break;
-    }
-    ::close(fd);
-    return result;
-}
-
-std::string reason_of(int error_number) {
-    if (error_number == ENOSPC || error_number == EDQUOT) return DISK_FULL_MESSAGE;
-    return std::generic_category().message(error_number);
-}
-
-}  // namespace file_sync
-
 using file_sync::reason_of;
-
-void set_atomic_write_fault(std::function<int(AtomicWriteStep)> fault) {
-    std::lock_guard lock(fault_mutex);
-    fault_hook = std::move(fault);
-}
 
 bool write_file_atomic(const fs::path& path, std::string_view bytes, std::string* error) {
     auto failed = [&](int error_number) {

@@ -8,6 +8,8 @@
 // when the write into the disk failed (a full disk with a small text), which leaves the target empty.
 #pragma once
 
+#include "splicora/file_sync.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,7 +18,7 @@
 namespace vlr {
 
 // The reason a full disk is given in, instead of the system's own words.
-inline constexpr char DISK_FULL_MESSAGE[] = "the disk is full (no space left on the device)";
+using splicora::DISK_FULL_MESSAGE;
 
 // Writes `bytes` to `path` so that the target is either the old file or the complete new one. The
 // folder must exist. A new file gets the mode of any new file under the umask; a replaced file keeps
@@ -27,28 +29,23 @@ inline constexpr char DISK_FULL_MESSAGE[] = "the disk is full (no space left on 
 bool write_file_atomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
 // The steps of a write at which a fault can be injected.
-enum class AtomicWriteStep { OPEN, WRITE, SYNC, RENAME, FOLDER_SYNC };
+using AtomicWriteStep = splicora::FileWriteStep;
 
 // For tests: `fault` is asked before each step and returns 0 to let it run, or an errno value that the
 // step then fails with. An empty function removes the hook. Not for concurrent use with writes. The
-// functions of file_sync below ask it too (SYNC, FOLDER_SYNC), for every writer that uses them.
-void set_atomic_write_fault(std::function<int(AtomicWriteStep)> fault);
+// engine's flushes (splicora/file_sync.h) ask the same hook, for every writer that uses them: the
+// exports, the repairs and the functions of file_sync below.
+inline void set_atomic_write_fault(std::function<int(AtomicWriteStep)> fault) {
+    splicora::set_file_write_fault(std::move(fault));
+}
 
 // The pieces of the write above for writers that fill their temporary file themselves (a repaired
 // recording): the same flushes, and the same words for why one failed.
 namespace file_sync {
 
-// fsync of `fd`, resumed when a signal interrupts it: 0 when it succeeded, else its errno.
-int sync_file(int fd);
-
-// Syncs `folder` (empty: the working folder), so that a rename into it reaches the disk: 0 when it
-// did, and also when the folder cannot be opened or its file system cannot sync a folder (EINVAL,
-// ENOTSUP, EROFS), none of which is a failure of the write; else the errno.
-int sync_folder(const std::filesystem::path& folder);
-
-// Why a file operation failed, as the user reads it: DISK_FULL_MESSAGE for a full disk or quota,
-// else the system's text for the errno.
-std::string reason_of(int error_number);
+using splicora::file_sync::reason_of;
+using splicora::file_sync::sync_file;
+using splicora::file_sync::sync_folder;
 
 }  // namespace file_sync
 

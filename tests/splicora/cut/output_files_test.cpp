@@ -1,6 +1,6 @@
 // What an export leaves in its folder: the output with the permissions a new file gets under the
-// umask (or those of the file it replaces), and none of the temporary files of earlier exports that
-// were killed while they wrote.
+// umask (or those of the file it replaces), flushed to the disk before it replaces an older file,
+// and none of the temporary files of earlier exports that were killed while they wrote.
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,9 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "splicora/failure.h"
+#include "splicora/file_sync.h"
+#include "splicora/media_container.h"
 #include "splicora/partial_files.h"
 #include "splicora/splicora_cut.h"
 #include "support/fixtures.h"
@@ -100,6 +106,51 @@ TEST(ExportOutputFile, TheNextExportRemovesTheTemporaryFileOfAKilledOne) {
     EXPECT_TRUE(fs::exists(dir / ".notes.partial"));
     EXPECT_TRUE(fs::is_directory(dir / (".folder.mp4." + std::to_string(child) + "-1.partial")));
     EXPECT_TRUE(fs::exists(dir / "next.mp4"));
+}
+
+std::vector<std::string> names_in(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The export's file reaches the disk before it takes the old file's place: a flush or a rename that
+// fails keeps the old file, leaves no temporary one, and says why, naming the output; a folder that
+// fails to sync after the rename leaves the export in place, which the run completes and says so.
+TEST(ExportOutputFile, AFailedFlushKeepsTheOldFileAndAFolderThatFailsToSyncKeepsTheExport) {
+    const MediaContainer mc(source_clip().string());
+    const fs::path dir = vlr::test::scratch_dir("export_sync_faults");
+    const fs::path out = dir / "out.mp4";
+    struct Case {
+        FileWriteStep step;
+        int error_number;
+        bool written;
+        std::string text;  // the error, or why the folder was not written
+    };
+    for (const Case& c :
+         {Case{FileWriteStep::SYNC, EIO, false, "Cannot write '" + out.string() + "': Input/output error"},
+          Case{FileWriteStep::SYNC, ENOSPC, false,
+               "Cannot write '" + out.string() + "': " + std::string(DISK_FULL_MESSAGE)},
+          Case{FileWriteStep::RENAME, EXDEV, false, "Cannot write '" + out.string() + "': Invalid cross-device link"},
+          Case{FileWriteStep::FOLDER_SYNC, EIO, true, "Input/output error"}}) {
+        vlr::test::write_text(out, "previous");
+        set_file_write_fault([&](FileWriteStep step) { return step == c.step ? c.error_number : 0; });
+        std::optional<std::string> unsynced;
+        std::string error;
+        try {
+            EXPECT_EQ(splicora_cut(mc, RANGES, out.string(), {.folder_not_synced = &unsynced}), CutOutcome::COMPLETED);
+        } catch (const FailureError& e) {
+            error = e.what();
+            EXPECT_EQ(e.failure().kind, FailureKind::CannotWriteFile);
+            EXPECT_EQ(e.failure().system_error, c.error_number);
+        }
+        set_file_write_fault({});
+        EXPECT_EQ(c.written ? unsynced.value_or("") : error, c.text) << c.text;
+        EXPECT_EQ(vlr::test::read_text(out) == "previous", !c.written) << c.text;
+        EXPECT_EQ(names_in(dir), std::vector<std::string>{"out.mp4"}) << c.text;
+        if (c.written) EXPECT_EQ(MediaContainer(out.string()).video_frame_times().size(), 60u);
+    }
 }
 
 }  // namespace

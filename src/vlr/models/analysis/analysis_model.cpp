@@ -1,5 +1,6 @@
 #include "vlr/models/analysis/analysis_model.h"
 
+#include "splicora/decoder_start.h"
 #include "splicora/splicora.h"
 #include "vlr/core/fast_math/waveform.h"
 #include "vlr/core/utils.h"
@@ -455,6 +456,13 @@ TimeRanges AnalysisModel::run_black_detection(const BlackFrameInput& media, cons
     };
     seek_to(seek_ts);
 
+    // A seek lands on a keyframe that may start an open group of pictures: the decoder's reports of
+    // what that first group misses from before it are no fault (see DecoderStartMarks). The packets
+    // are marked from each seek up to the second keyframe after it. Made before the decoder, so that
+    // the marks outlive its threads.
+    splicora::DecoderStartMarks start_marks;
+    bool marking = true;
+    bool keyframe_sent = false;
     splicora::CodecContextPtr dec =
         splicora::open_decoder(stream->codecpar,
                                {.not_found = {.message = "No decoder for the video stream"},
@@ -575,6 +583,12 @@ TimeRanges AnalysisModel::run_black_detection(const BlackFrameInput& media, cons
                 av_packet_unref(pkt.get());
                 continue;
             }
+            if (marking && (pkt->flags & AV_PKT_FLAG_KEY)) {
+                // The first group's own keyframe is marked, the next one ends the marking.
+                if (keyframe_sent) marking = false;
+                keyframe_sent = true;
+            }
+            start_marks.mark(dec.get(), marking);
             const int s = avcodec_send_packet(dec.get(), pkt.get());
             av_packet_unref(pkt.get());
             if (s != AVERROR(EAGAIN)) splicora::check_av_error(s, file_name, "Decoding the video failed");
@@ -591,6 +605,8 @@ TimeRanges AnalysisModel::run_black_detection(const BlackFrameInput& media, cons
         backoff *= 2;
         avcodec_flush_buffers(dec.get());
         seek_to(current_seek_ts);
+        marking = true;
+        keyframe_sent = false;
     }
     if (current_black_frames >= min_black_frames) ranges.emplace_back(current_black_start_time, range_end);
     return ranges;

@@ -87,6 +87,12 @@ std::string common_language(const std::vector<exporting::MixSource>& sources) {
 
 const char* support_email() { return VLR_SUPPORT_EMAIL; }
 
+std::string export_folder_warning(const std::string& reason) {
+    std::string text = EXPORT_FOLDER_NOT_SYNCED;
+    text.replace(text.find("%1"), 2, reason);
+    return text;
+}
+
 splicora::AudioExportInfo passthrough_tracks(const std::vector<bool>& output_tracks) {
     splicora::AudioExportInfo info;
     for (const bool selected : output_tracks) {
@@ -290,8 +296,9 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
     auto cancel = std::make_shared<splicora::CancelObject>();
     // A mix the job asks for without its inputs is not written.
     const std::size_t expected_streams = plan.expected_streams - (plan.mix && !mix_written ? 1 : 0);
+    auto unsynced = std::make_shared<std::optional<std::string>>();
     Work work = [media_container, config = job.config, stream_plan, files, track_encoder, video_settings, factories,
-                 readers, cancel, expected_streams](splicora::ProgressCallback& progress) {
+                 readers, cancel, expected_streams, unsynced](splicora::ProgressCallback& progress) {
         std::map<std::string, long long> stats;
         splicora::CutOptions options;
         options.audio_export_info = &stream_plan->audio;
@@ -311,6 +318,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         // whole pictures are one), not per range asked for.
         std::vector<std::string> written;
         options.written_files = &written;
+        options.folder_not_synced = unsynced.get();
         const splicora::CutOutcome outcome =
             splicora::splicora_cut(*media_container, config.positive_segments, config.output_path, options);
         // A file with a stream missing is no export, whatever the engine thought.
@@ -320,7 +328,7 @@ bool ExportExecutionModel::start_export(std::shared_ptr<splicora::MediaContainer
         if (const splicora::Failure changed = changed_source({media_container})) throw splicora::FailureError(changed);
         return stats;
     };
-    return launch(std::move(work), std::move(cancel), debug_sync);
+    return launch(std::move(work), std::move(cancel), debug_sync, std::move(unsynced));
 }
 
 bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
@@ -333,7 +341,8 @@ bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
     // The files the request holds no index of are indexed as opening them indexes them: a long one
     // in parts on the chunk pool, whose threads the export's own thread never waits for before it
     // has taken a part itself.
-    Work work = [shared, entries, cancel, helpers = MediaModel::index_helpers(*task_manager_, std::nullopt)](
+    auto unsynced = std::make_shared<std::optional<std::string>>();
+    Work work = [shared, entries, cancel, unsynced, helpers = MediaModel::index_helpers(*task_manager_, std::nullopt)](
                     splicora::ProgressCallback& progress) {
         JoinOptions options;
         options.containers = shared->containers;
@@ -346,6 +355,7 @@ bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
         options.mix_audio_config = shared->mix_audio_config;
         options.subtitle_segments = entries;
         options.subtitle_tracks = shared->subtitle_tracks;
+        options.folder_not_synced = unsynced.get();
         join_files(shared->input_paths, shared->output_path, options);
         // A file with a stream missing is no export.
         if (!cancel->cancelled && shared->expected_streams > 0)
@@ -353,10 +363,11 @@ bool ExportExecutionModel::start_join(JoinRequest request, bool debug_sync) {
         if (const splicora::Failure changed = changed_source(shared->containers)) throw splicora::FailureError(changed);
         return std::map<std::string, long long>{};
     };
-    return launch(std::move(work), std::move(cancel), debug_sync);
+    return launch(std::move(work), std::move(cancel), debug_sync, std::move(unsynced));
 }
 
-bool ExportExecutionModel::launch(Work job_work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync) {
+bool ExportExecutionModel::launch(Work job_work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync,
+                                  std::shared_ptr<const std::optional<std::string>> unsynced) {
     // The kind and values of a failure the engine said, kept for the message: written on the export
     // thread before its exception leaves the task, read on this thread after the task's end arrives.
     auto said = std::make_shared<splicora::Failure>();
@@ -387,7 +398,7 @@ bool ExportExecutionModel::launch(Work job_work, std::shared_ptr<splicora::Cance
         }
         running_inline_ = false;
         if (stats) {
-            handle_task_result(*stats);
+            handle_task_result(*stats, *unsynced);
         } else {
             handle_task_error(failure, *said);
         }
@@ -406,8 +417,9 @@ bool ExportExecutionModel::launch(Work job_work, std::shared_ptr<splicora::Cance
         TaskSignature{{"progress", "is_cancelled"}});
     SubmitOptions options;
     options.pool_name = EXPORT_POOL;
-    options.result_callback = [self, current](const QVariant& value) {
-        if (current()) self->handle_task_result(stats_from_variant(value));
+    // Written on the export thread before its result is sent, read here once it has arrived.
+    options.result_callback = [self, current, unsynced](const QVariant& value) {
+        if (current()) self->handle_task_result(stats_from_variant(value), *unsynced);
     };
     options.error_callback = [self, current, said](const QVariant& error) {
         if (current()) self->handle_task_error(error.toString().toStdString(), *said);
@@ -419,7 +431,8 @@ bool ExportExecutionModel::launch(Work job_work, std::shared_ptr<splicora::Cance
     return true;
 }
 
-void ExportExecutionModel::handle_task_result(const std::map<std::string, long long>& stats) {
+void ExportExecutionModel::handle_task_result(const std::map<std::string, long long>& stats,
+                                              const std::optional<std::string>& folder_not_synced) {
     if (cancel_object_->cancelled) {
         if (status_ != ExportStatus::CANCELLED) {
             set_status(ExportStatus::CANCELLED);
@@ -438,6 +451,11 @@ void ExportExecutionModel::handle_task_result(const std::map<std::string, long l
     emit export_stats_changed();
     set_status(ExportStatus::COMPLETED);
     if (settings_model_) settings_model_->record_milestone(QString::fromUtf8(MILESTONE_RAN_EXPORT));
+    if (folder_not_synced) {
+        log.warning("Exported, but the output's folder could not be written to the disk: %s",
+                    folder_not_synced->c_str());
+        emit export_warning(QString::fromStdString(export_folder_warning(*folder_not_synced)));
+    }
     emit export_completed(QString::fromUtf8(EXPORT_COMPLETE));
 }
 

@@ -5,7 +5,8 @@
 //     ExportExecutionModel model(nullptr, &tasks);
 //     model.start_export(container, job, false, subtitle_entries);   // IDLE -> RUNNING
 //     // ... progress_total_changed(N), progress_changed(k) ... status_changed(COMPLETED),
-//     // export_completed("Export complete"); or export_failed(text) / export_cancelled()
+//     // [export_warning(text)] export_completed("Export complete"); or export_failed(text) /
+//     // export_cancelled()
 //
 // Each job has its own cancel object; cancel_export sets it and cancels the job's task, which turns
 // the status to CANCELLED at once while the worker stops at its next check. Results, errors and
@@ -52,6 +53,14 @@ inline constexpr char MIX_OF_MUTED_TRACKS[] =
 // Follows the text of what failed in every failure message.
 inline constexpr char EXPORT_HELP_TEXT[] = "If the problem persists, send a bug report to ";
 inline constexpr char MILESTONE_RAN_EXPORT[] = "ran_export";
+// Said beside the completion of an export whose file was renamed into place but whose folder could
+// not be written to the disk after it: "%1" why. The file is there; a power cut before the system
+// writes the folder could still lose it.
+inline constexpr char EXPORT_FOLDER_NOT_SYNCED[] =
+    "The exported file is saved, but its folder could not be written to the disk (%1): a power cut before the "
+    "system writes it could still lose the file.";
+// EXPORT_FOLDER_NOT_SYNCED with `reason` in its place.
+std::string export_folder_warning(const std::string& reason);
 // What keeps an export from running that the user can mend is said as it is (no bug report asked
 // for): the failures SourceFileGone, SourceFileChanged, FolderPermissionDenied and FolderReadOnly.
 
@@ -191,6 +200,9 @@ public:
     int stats_remuxed_packets() const { return static_cast<int>(export_stats_.total_remuxed()); }
 
 signals:
+    // Just before export_completed, when the file is saved but may not yet be safe on the disk
+    // (EXPORT_FOLDER_NOT_SYNCED).
+    void export_warning(const QString& message);
     void export_completed(const QString& message);
     void export_failed(const QString& message);
     void export_cancelled();
@@ -204,8 +216,11 @@ private:
     using Work = std::function<std::map<std::string, long long>(splicora::ProgressCallback&)>;
     bool refuse_if_running();
     // Installs the job's cancel flag (the one `work` polls) and runs or submits it.
-    bool launch(Work work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync);
-    void handle_task_result(const std::map<std::string, long long>& stats);
+    // `unsynced`: where the job says why its output's folder could not be written to the disk.
+    bool launch(Work work, std::shared_ptr<splicora::CancelObject> cancel, bool debug_sync,
+                std::shared_ptr<const std::optional<std::string>> unsynced);
+    void handle_task_result(const std::map<std::string, long long>& stats,
+                            const std::optional<std::string>& folder_not_synced);
     // `failure`: the kind and values of the engine's failure, when it said them.
     void handle_task_error(const std::string& message, const splicora::Failure& failure);
     // Sets ERROR and says the failure (export_failed).

@@ -472,13 +472,8 @@ void Joiner::run() {
         remove_quietly(temp);
         return;
     }
-    splicora::adopt_target_permissions(temp, target_);
-    std::error_code ec;
-    fs::rename(temp, target_, ec);
-    if (ec) {
-        remove_quietly(temp);
-        throw splicora::FailureError({FailureKind::CannotWriteFile, {target_, ec.message()}, ec.value()});
-    }
+    std::optional<std::string> unsynced = splicora::commit_written_file(temp, target_);
+    if (unsynced && options_.folder_not_synced) *options_.folder_not_synced = std::move(unsynced);
 }
 
 }  // namespace

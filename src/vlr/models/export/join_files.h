@@ -64,6 +64,10 @@ struct JoinOptions {
     // they run parts.
     std::vector<std::shared_ptr<const splicora::MediaContainer>> containers{};
     splicora::IndexHelpers index_helpers{};
+    // Set to why the output's folder could not be written to the disk after the joined file was
+    // renamed into place (splicora::commit_written_file): the file is saved, but a power cut before
+    // the system writes the folder could still lose it. Left as it is when the folder was written.
+    std::optional<std::string>* folder_not_synced = nullptr;
 };
 
 // Writes `input_paths` (at least one) as one file at `output_path`. Throws std::invalid_argument

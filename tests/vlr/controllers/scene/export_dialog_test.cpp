@@ -14,10 +14,13 @@
 #include <map>
 #include <set>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 #include "app_scene.h"
 #include "panel_scene.h"
+#include "splicora/file_sync.h"
 #include "support/fixtures.h"
 #include "support/qt_support.h"
 #include "vlr/models/export/export_configuration_model.h"
@@ -104,6 +107,33 @@ TEST_F(SceneExport, ExportsTheEditAndSaysWhereTheFileWent) {
     ASSERT_TRUE(fs::exists(expected));
     EXPECT_EQ(run_process({"ffmpeg", "-v", "error", "-i", expected.string(), "-f", "null", "-"}).err, "");
     EXPECT_EQ(video_frames(expected), 76);
+}
+
+// An export whose folder could not be written to the disk after its file was renamed into place is
+// shown as done, with the warning under it; the next export that goes well shows no warning.
+TEST_F(SceneExport, ASavedExportWhoseFolderWasNotWrittenToTheDiskSaysSo) {
+    ASSERT_TRUE(open_and_load(panel_clip("2")));
+    const fs::path expected = dir / "clip_edited.mp4";
+    QQuickItem* result = named(window, "exportResult");
+    QQuickItem* warning = named(window, "exportWarning");
+    for (const bool folder_fails : {true, false}) {
+        if (folder_fails)
+            splicora::set_file_write_fault(
+                [](splicora::FileWriteStep step) { return step == splicora::FileWriteStep::FOLDER_SYNC ? EIO : 0; });
+        ASSERT_TRUE(click(window, "startExportButton"));
+        ASSERT_TRUE(spin_until([&] { return finished(); }, 60000));
+        splicora::set_file_write_fault({});
+        ASSERT_EQ(execution().status(), models::ExportStatus::COMPLETED) << execution().error_message();
+        ASSERT_TRUE(spin_until([&] { return shown(result); }));
+        EXPECT_EQ(text_of(result).toStdString(), "Exported to " + expected.string());
+        EXPECT_EQ(shown(warning), folder_fails);
+        if (folder_fails) {
+            EXPECT_EQ(text_of(warning).toStdString(),
+                      "The exported file is saved, but its folder could not be written to the disk (Input/output "
+                      "error): a power cut before the system writes it could still lose the file.");
+            EXPECT_EQ(as_lines(text_layout_problems_at_common_sizes(window)), "");
+        }
+    }
 }
 
 TEST_F(SceneExport, TheFormsMessagesAppearInlineAndBlockTheExport) {

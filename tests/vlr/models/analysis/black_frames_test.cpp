@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -17,6 +23,7 @@ using vlr::models::AnalysisType;
 using vlr::models::BlackDetectionArea;
 using vlr::models::BlackDetectionParams;
 using vlr::models::BlackFrameInput;
+using vlr::models::TimeRange;
 using vlr::models::TimeRanges;
 
 namespace {
@@ -207,6 +214,44 @@ TEST(BlackFrames, TransportStreamWithStartOffsetGivesFileLocalTimes) {
     expect_ranges_near(m.detect_black_frames(container, {}, {}, {}, std::make_pair(1.4, 2.5)), {{1.4, 2.0}},
                        "container late");
     container->close();
+}
+
+// Open H.264 groups of pictures (three B-frames, one-second groups whose leading pictures refer to
+// the group before): a detection over a time range seeks into such a group and starts decoding at
+// its keyframe, without a report of the decoder in FFmpeg's log, and finds what a detection of the
+// whole file finds within the range (a run cut by the range starts at its first frame inside it and
+// ends at the range's end).
+TEST(BlackFrames, RangesInOpenH264GroupsFindWhatTheWholeFileFindsWithoutReports) {
+    const std::vector<std::string> open_groups = {"-bf", "3", "-x264-params",
+                                                  "keyint=25:min-keyint=25:scenecut=0:open-gop=1"};
+    const auto parts = color_clip({{"white", 2}, {"black", 2}, {"yellow", 2}, {"black", 2}}, open_groups);
+    for (const char* ext : {"mp4", "mkv", "ts"}) {
+        const auto path = vlr::test::ffmpeg_fixture(std::string("wbyb_open.") + ext, parts);
+        ASSERT_FALSE(path.empty()) << ext;
+        OpenedFile file(path);
+        AnalysisModel m;
+        const TimeRanges whole = m.detect_black_frames(file.input);
+        expect_ranges_near(whole, {{2.0, 4.0}, {6.0, file.input.duration}}, std::string(ext) + " whole");
+        const int level = av_log_get_level();
+        av_log_set_level(AV_LOG_ERROR);
+        ::testing::internal::CaptureStderr();
+        std::vector<std::pair<TimeRange, TimeRanges>> found;
+        for (const TimeRange range : {TimeRange{2.5, 7.3}, TimeRange{1.3, 3.1}, TimeRange{4.7, 6.5}})
+            found.emplace_back(range, m.detect_black_frames(file.input, {}, {}, {}, range));
+        const std::string reports = ::testing::internal::GetCapturedStderr();
+        av_log_set_level(level);
+        EXPECT_EQ(reports.find("[h264 @"), std::string::npos) << ext << ": " << reports;
+        for (const auto& [range, ranges] : found) {
+            TimeRanges expected;
+            for (const auto& [start, end] : whole) {
+                const double first = std::max(start, std::ceil(range.first * 25.0) / 25.0);
+                if (first < std::min(end, range.second)) expected.emplace_back(first, std::min(end, range.second));
+            }
+            expect_ranges_near(
+                ranges, expected,
+                std::string(ext) + " " + std::to_string(range.first) + "-" + std::to_string(range.second));
+        }
+    }
 }
 
 TEST(BlackFrames, RunsBesideAnExportAndARemovalFromTheJoinList) {
