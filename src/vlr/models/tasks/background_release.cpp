@@ -8,7 +8,7 @@
 namespace vlr::models {
 
 BackgroundRelease::BackgroundRelease(TaskManager& tasks, QObject* parent, std::chrono::milliseconds interval)
-    : QObject(parent), tasks_(tasks) {
+    : QObject(parent), tasks_(&tasks) {
     timer_.setInterval(interval);
     connect(&timer_, &QTimer::timeout, this, [this] { release_unused(); });
 }
@@ -36,16 +36,16 @@ void BackgroundRelease::release_unused() {
     std::move(unused, kept_.end(), std::back_inserter(*batch));
     kept_.erase(unused, kept_.end());
     if (kept_.empty()) timer_.stop();
-    if (batch->empty()) return;
+    if (batch->empty() || !tasks_) return;
     SubmitOptions options;
     options.pool_name = QString::fromLatin1(DEFAULT_POOL);
     // Ahead of the new media's work: until it is freed it adds to the memory that work needs.
     options.priority = TaskPriority::HIGH;
-    tasks_.submit(Task([batch] {
-                      batch->clear();
-                      return QVariant();
-                  }),
-                  std::move(options));
+    tasks_->submit(Task([batch] {
+                       batch->clear();
+                       return QVariant();
+                   }),
+                   std::move(options));
 }
 
 }  // namespace vlr::models

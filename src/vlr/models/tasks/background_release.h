@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -37,7 +38,8 @@ public:
     std::size_t kept() const { return kept_.size(); }
 
 private:
-    TaskManager& tasks_;
+    // Gone first at exit, what is kept from then on goes on this thread.
+    QPointer<TaskManager> tasks_;
     QTimer timer_;
     std::vector<std::shared_ptr<const void>> kept_;
 };

@@ -76,5 +76,18 @@ TEST(BackgroundRelease, WhatItAloneHoldsGoesOnceTheTurnIsOverAndWhatIsKeptAtTheE
     EXPECT_TRUE(last_on_gui);
 }
 
+TEST(BackgroundRelease, WithTheTaskManagerGoneWhatIsLetGoOfIsFreedOnTheGuiThread) {
+    // At exit the task manager may go before the controller that holds this.
+    auto tasks = std::make_unique<TaskManager>();
+    BackgroundRelease release(*tasks, nullptr, std::chrono::milliseconds(10));
+    tasks.reset();
+    std::atomic<bool> destroyed{false};
+    std::atomic<bool> on_gui_thread{false};
+    release.keep(std::make_shared<Noted>(destroyed, on_gui_thread));
+    ASSERT_TRUE(spin_until([&] { return release.kept() == 0; }));
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(on_gui_thread);
+}
+
 }  // namespace
 }  // namespace vlr::models
