@@ -62,6 +62,9 @@ std::filesystem::path shared_file(const std::string& relative);
 // looked at, and always when VLR_KEEP_SCRATCH is set. The fixture cache is never touched.
 std::filesystem::path scratch_dir(const std::string& name);
 
+// The names of the entries of a folder, sorted.
+std::vector<std::string> names_in(const std::filesystem::path& dir);
+
 // Writes `text` to the file as it is (binary), replacing what was there.
 void write_text(const std::filesystem::path& path, const std::string& text);
 // Copies a file to `to` (its folders made as needed, an existing file replaced); returns `to`.

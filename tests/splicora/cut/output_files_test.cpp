@@ -108,12 +108,7 @@ TEST(ExportOutputFile, TheNextExportRemovesTheTemporaryFileOfAKilledOne) {
     EXPECT_TRUE(fs::exists(dir / "next.mp4"));
 }
 
-std::vector<std::string> names_in(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using vlr::test::names_in;
 
 // The export's file reaches the disk before it takes the old file's place: a flush or a rename that
 // fails keeps the old file, leaves no temporary one, and says why, naming the output; a folder that

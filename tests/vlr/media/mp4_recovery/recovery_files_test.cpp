@@ -27,12 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::recovery_recordings;
 
-std::vector<std::string> names_in(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using vlr::test::names_in;
 
 // Truncated to a third from the progress callback: at the first report of the scan, and at the report
 // that starts the mux (the sample data is then read again, from the mapping, as it is written).

@@ -29,12 +29,7 @@ fs::path clip() {
                                  "-bf", "2", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
 }
 
-std::vector<std::string> names_in(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using vlr::test::names_in;
 
 TEST(ExportDiskFaults, AFailedFlushKeepsTheOldFileAndAFolderThatFailsToSyncKeepsTheExport) {
     const fs::path source = clip();
