@@ -69,6 +69,14 @@ void DecoderStartMarks::mark(AVCodecContext* decoder, bool first_group) {
     decoder->opaque = first_group ? &marked_ : &plain_;
 }
 
+void DecoderStartMarks::mark_packet(AVCodecContext* decoder, const AVPacket& packet) {
+    if (in_first_group_ && (packet.flags & AV_PKT_FLAG_KEY)) {
+        if (keyframe_seen_) in_first_group_ = false;
+        keyframe_seen_ = true;
+    }
+    mark(decoder, in_first_group_);
+}
+
 void* DecoderStartMarks::owner_of(const AVCodecContext* decoder) {
     return decoder->opaque ? static_cast<const Tag*>(decoder->opaque)->marks->owner_ : nullptr;
 }

@@ -31,6 +31,20 @@ public:
     // that what they report while decoding a packet is known to be of a marked packet.
     void mark(AVCodecContext* decoder, bool first_group);
 
+    // Marking a restart's first group by its packets: after start_first_group(), each packet given
+    // to mark_packet() is marked from the group's own keyframe up to the next keyframe, which ends
+    // the marking; stop_marking() ends it at once.
+    void start_first_group() {
+        in_first_group_ = true;
+        keyframe_seen_ = false;
+    }
+    void stop_marking() {
+        in_first_group_ = false;
+        keyframe_seen_ = false;
+    }
+    // Marks `decoder` for `packet`, about to be sent to it.
+    void mark_packet(AVCodecContext* decoder, const AVPacket& packet);
+
     // The owner of the marks of a decoder that mark() was called on (for the decoder's callbacks).
     static void* owner_of(const AVCodecContext* decoder);
 
@@ -41,6 +55,8 @@ private:
     void* owner_;
     Tag plain_{this};
     Tag marked_{this};
+    bool in_first_group_ = false;
+    bool keyframe_seen_ = false;
 };
 
 }  // namespace splicora

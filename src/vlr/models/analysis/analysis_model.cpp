@@ -461,8 +461,7 @@ TimeRanges AnalysisModel::run_black_detection(const BlackFrameInput& media, cons
     // are marked from each seek up to the second keyframe after it. Made before the decoder, so that
     // the marks outlive its threads.
     splicora::DecoderStartMarks start_marks;
-    bool marking = true;
-    bool keyframe_sent = false;
+    start_marks.start_first_group();
     splicora::CodecContextPtr dec =
         splicora::open_decoder(stream->codecpar,
                                {.not_found = {.message = "No decoder for the video stream"},
@@ -583,12 +582,7 @@ TimeRanges AnalysisModel::run_black_detection(const BlackFrameInput& media, cons
                 av_packet_unref(pkt.get());
                 continue;
             }
-            if (marking && (pkt->flags & AV_PKT_FLAG_KEY)) {
-                // The first group's own keyframe is marked, the next one ends the marking.
-                if (keyframe_sent) marking = false;
-                keyframe_sent = true;
-            }
-            start_marks.mark(dec.get(), marking);
+            start_marks.mark_packet(dec.get(), *pkt);
             const int s = avcodec_send_packet(dec.get(), pkt.get());
             av_packet_unref(pkt.get());
             if (s != AVERROR(EAGAIN)) splicora::check_av_error(s, file_name, "Decoding the video failed");
@@ -605,8 +599,7 @@ TimeRanges AnalysisModel::run_black_detection(const BlackFrameInput& media, cons
         backoff *= 2;
         avcodec_flush_buffers(dec.get());
         seek_to(current_seek_ts);
-        marking = true;
-        keyframe_sent = false;
+        start_marks.start_first_group();
     }
     if (current_black_frames >= min_black_frames) ranges.emplace_back(current_black_start_time, range_end);
     return ranges;

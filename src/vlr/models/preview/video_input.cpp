@@ -122,7 +122,7 @@ bool VideoInput::seek(std::int64_t timestamp, bool any_frame, bool gop_start, bo
     if (av_seek_frame(format_.get(), stream_->index, timestamp, flags) < 0) return false;
     restart_sequence();
     if (gop_start) skip_before_dts_ = timestamp;
-    mark_first_group_ = gop_start && open_group;
+    if (gop_start && open_group) start_marks_.start_first_group();
     return true;
 }
 
@@ -143,8 +143,7 @@ bool VideoInput::before_gop_start(const AVPacket& packet) {
 void VideoInput::restart_sequence() {
     avcodec_flush_buffers(decoder_.get());
     skip_before_dts_.reset();
-    mark_first_group_ = false;
-    first_keyframe_sent_ = false;
+    start_marks_.stop_marking();
     draining_ = false;
     ended_ = false;
 }
@@ -182,12 +181,7 @@ const AVFrame* VideoInput::next_frame(const DecodeErrorSink& on_skipped) {
             av_packet_unref(packet_.get());
             continue;
         }
-        if (mark_first_group_ && (packet_->flags & AV_PKT_FLAG_KEY)) {
-            // The group's own keyframe starts the marking, the next one ends it.
-            if (first_keyframe_sent_) mark_first_group_ = false;
-            first_keyframe_sent_ = true;
-        }
-        start_marks_.mark(decoder_.get(), mark_first_group_);
+        start_marks_.mark_packet(decoder_.get(), *packet_);
         const int sent = avcodec_send_packet(decoder_.get(), packet_.get());
         av_packet_unref(packet_.get());
         if (sent < 0 && sent != AVERROR(EAGAIN) && on_skipped) on_skipped(splicora::av_error_text(sent));

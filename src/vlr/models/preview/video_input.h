@@ -96,7 +96,8 @@ private:
     std::string path_;
     splicora::FormatContextPtr format_;
     // Declared before the decoder, which reports through them until it is freed; the decoder's
-    // callbacks find this input through them.
+    // callbacks find this input through them. After a seek to an open group they mark its packets
+    // up to the next keyframe.
     splicora::DecoderStartMarks start_marks_{this};
     splicora::CodecContextPtr decoder_;
     AVStream* stream_ = nullptr;
@@ -116,9 +117,6 @@ private:
     bool ended_ = false;
     // After a seek to a group of pictures: the decode timestamp of its keyframe, until it is read.
     std::optional<std::int64_t> skip_before_dts_;
-    // After a seek to an open group: its packets are marked until the next keyframe.
-    bool mark_first_group_ = false;
-    bool first_keyframe_sent_ = false;
 };
 
 // Seeks `input` so that decoding reaches the local frame `target_index` of the file `params`
